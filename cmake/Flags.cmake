@@ -1,0 +1,14 @@
+# Warning and sanitizer flags shared by every target of the project.
+function(ninesquare_flags target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(STRICT)
+    # GCC 12 reports a false -Wrestrict inside std::string operator+.
+    target_compile_options(${target} PRIVATE -Werror
+      $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict -Wno-restrict>)
+  endif()
+endfunction()
+
+if(NINESQUARE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the strict and the sanitizer configurations, runs every test
+# in both and ends with one line: "N passed, N failed".
+set -uo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test || { echo "0 passed, 1 failed"; exit 1; }
+
+export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+jobs=$(nproc)
+passed=0
+failed=0
+
+run_config() {  # name, cmake options...
+  local name=$1; shift
+  local dir=build/$name
+  if ! cmake -S . -B "$dir" "$@" >"$dir.configure.log" 2>&1; then
+    cat "$dir.configure.log"
+    echo "[$name] configure failed"
+    failed=$((failed + 1)); return
+  fi
+  if ! cmake --build "$dir" -j"$jobs" >"$dir.build.log" 2>&1; then
+    tail -n 60 "$dir.build.log"
+    echo "[$name] build failed"
+    failed=$((failed + 1)); return
+  fi
+  local out
+  out=$(cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 900 2>&1)
+  echo "$out" | tail -n 40
+  local line
+  line=$(echo "$out" | grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' | tail -n 1)
+  if [ -z "$line" ]; then
+    echo "[$name] no test summary"
+    failed=$((failed + 1)); return
+  fi
+  local total fail
+  total=$(echo "$line" | sed -E 's/.*out of ([0-9]+).*/\1/')
+  fail=$(echo "$line" | sed -E 's/.* ([0-9]+) tests? failed.*/\1/')
+  passed=$((passed + total - fail))
+  failed=$((failed + fail))
+  echo "[$name] $((total - fail)) passed, $fail failed"
+}
+
+mkdir -p build
+run_config strict -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT=ON
+run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNINESQUARE_SANITIZE=ON -DNINESQUARE_BENCHMARKS=OFF
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
