@@ -280,6 +280,7 @@ void Scene::awakePending() {
 }
 
 void Scene::frame(float dt) {
+    assert(!inFrame_ && "Scene::frame called from inside a frame");
     if (!(dt >= 0.0f)) dt = 0.0f;
     inFrame_ = true;
     awakePending();
