@@ -443,7 +443,8 @@ StoreOpenResult SqliteStoreOpener::open(const std::string& requested, const Wall
     std::string unreadable;  // why what is there must be moved aside
     const auto status = fs::status(path, ec);
     if (fs::is_directory(status)) {
-        unreadable = "a folder, not a store file";
+        // A folder is somebody's data (a mistyped --prefs, say): never move or touch it.
+        return inMemory(std::move(result), "it is a folder, not a store file", {});
     } else if (fs::exists(status) && !fs::is_regular_file(status)) {
         return inMemory(std::move(result), "it is not a regular file", {});
     } else {

@@ -238,17 +238,19 @@ TEST(SqliteStore, AFileThatIsNotAStoreIsMovedAsideAndAFreshStoreStarted) {
     }
 }
 
-TEST(SqliteStore, AFolderInThePlaceOfTheFileIsMovedAsideWithWhatItHolds) {
+TEST(SqliteStore, AFolderInThePlaceOfTheFileIsLeftAloneAndTheGameRunsInMemory) {
     TempDir dir;
     const std::string path = dir.file("prefs.db");
     std::filesystem::create_directory(path);
     writeBytes(path + "/note.txt", "keep me");
     auto r = SqliteStore::open(path, fixedClock());
-    ASSERT_EQ(r.outcome, Outcome::Replaced) << r.warning;
-    EXPECT_EQ(readBytes(r.asidePath + "/note.txt"), "keep me");
+    ASSERT_EQ(r.outcome, Outcome::InMemory) << r.warning;
+    EXPECT_TRUE(r.asidePath.empty());
+    EXPECT_EQ(readBytes(path + "/note.txt"), "keep me");
+    EXPECT_EQ(storetest::listDir(dir.path()), std::vector<std::string>{"prefs.db"});
     EXPECT_NE(r.warning.find("a folder"), std::string::npos) << r.warning;
     r.store->setInt("tema", 2);
-    EXPECT_TRUE(r.store->commit());
+    EXPECT_EQ(r.store->getInt("tema", 1), 2);
 }
 
 TEST(SqliteStore, AFileMovedAsideNeverReplacesAnEarlierOne) {
