@@ -155,6 +155,7 @@ void GameOyna::DiliAyarla() {
     // The games service offers no player name in this build: a signed-in player shows the
     // guest word too until the service client supplies one.
     setText(nameText, name_Str);
+    if (onTextLanguage) onTextLanguage(std::string(LanguageResources::language(code).fontTag));
 }
 
 }  // namespace ninesquare

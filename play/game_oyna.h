@@ -30,6 +30,7 @@
 #include "platform/engine/engine.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -410,6 +411,10 @@ public:
     GameObject* ayarlarTemaText = nullptr;
     GameObject* ayarlarBaslik = nullptr;
     GameObject* ayarlarDilText = nullptr;
+
+    // Told the language each time DiliAyarla applies one (its font tag: "tr", "zh-CN", "ja", ...),
+    // so a front end can pick the fonts of that language. May be empty.
+    std::function<void(const std::string&)> onTextLanguage;
 
     // String slots filled by DiliAyarla.
     std::string Devam_Str, GameOverFaild_Str, GameOverBasarili_Str, TimeOver_Str;

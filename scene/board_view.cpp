@@ -4,6 +4,7 @@
 #include "board/records.h"
 #include "play/game_oyna.h"
 #include "scene/game_scene.h"
+#include "scene/record_dump.h"
 #include "scene/scene_kit.h"
 #include "scene/scene_parts.h"
 
@@ -121,6 +122,7 @@ void buildBoard(Scene& s, GameOyna& g, GameObject* screen) {
                                       [c, id] { c->ButtonRakamBasildi(id); }, g.buttonSpriteDefault);
             cell->setTag("ButtonRakam");
             assignCellPlace(*cell->addComponent<ButtonRakam>(), x, y);
+            cell->addComponent<RecordDump>();
             cell->addComponent<Animator>()->addClip(pulse(1.12f));
             // Child 0: the digit label (the first text in the cell).
             TextStyle digit{74, ink::kTitle, false, HAlign::Center, VAlign::Middle};
@@ -171,10 +173,11 @@ void buildTools(Scene& s, GameOyna& g, GameObject* screen) {
     // number of lamps owned in a badge.
     toolSlot(s, screen, "odulluLambaButton.slot", slotRect(4));
     box(s, screen, "odulluLambaButton.tile", slotRect(4), ink::kCard, 34.0f);
-    const Rect lampRect = slotRect(4);
+    // The picture sits where the other tools' icons sit: the button is the tile's upper part.
+    const Rect lampRect{slotRect(4).x, slotRect(4).y, w, 132};
     GameObject* lampButton = button(s, screen, "odulluLambaButton", lampRect, ink::kCard, 0.0f,
                                     [c] { c->odulluLambaButtonBasildi(); }, g.ampulYaniyor);
-    lampButton->getComponent<Image>()->setImageScale(0.5f);
+    lampButton->getComponent<Image>()->setImageScale(0.62f);
     g.odulluLambaButton = lampButton;
     Image* badge = box(s, lampButton, "gunlukOdul1Lamba", Rect{w - 76, 12, 60, 60}, ink::kBadge, 30.0f);
     TextStyle count{34, ink::kOnAccent, true, HAlign::Center, VAlign::Middle};
@@ -191,6 +194,7 @@ void buildPad(Scene& s, GameOyna& g, GameObject* screen) {
                                  [c, d] { c->AlttakiButtonRakamBasildi(d); }, g.buttonSpriteSecili);
         pad->setTag("ButtonAltRakam");
         pad->addComponent<ninesquare::kalanRakamlar>()->buttonDeger = d;
+        pad->addComponent<RecordDump>();
         TextStyle digit{88, ink::kTitle, false, HAlign::Center, VAlign::Middle};
         label(s, pad, "pad:" + std::to_string(d) + ".digit", Rect{0, 18, w, 128}, std::to_string(d), digit)
             ->gameObject()

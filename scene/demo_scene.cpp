@@ -348,7 +348,7 @@ GameObject* button(Scene& s, const std::string& name, GameObject* parent, Rect r
 
 }  // namespace
 
-void buildScene(Scene& scene, AppServices& services) {
+void buildDemoScene(Scene& scene, AppServices& services) {
     const Palette& p = kLight;
     GameObject* root = box(scene, "mainCamera", nullptr, {0, 0, kCanvasWidth, kCanvasHeight});
     root->addComponent<Camera>()->setBackgroundColor(p.background);

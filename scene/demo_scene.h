@@ -1,7 +1,7 @@
 // The front end's demo scene: a 3 x 3 magic-square puzzle with a digit pad, tools, hearts, a
-// menu panel, icons and a line of text in each of the eleven interface languages. It stands in
-// for the game scene until that exists, so the window, the renderer and the automation runner
-// can be shown and tested. Its buildScene (scene/scene_builder.h) is the one to replace.
+// menu panel, icons and a line of text in each of the eleven interface languages. It stood in
+// for the game scene until that existed and stays for the front end's own checks of the window,
+// the renderer and the automation runner (buildDemoScene); the app builds the game scene.
 //
 // Object names: cells "cell:X,Y" (X, Y 1..3; record fields x, y, digit, solution, given,
 // wrong), pad buttons "pad:1".."pad:9", "adimBackButton" (undo), "deleteButton", "notButton",
@@ -11,10 +11,15 @@
 // sample lines "sample:CODE". It keeps its state in the store under keys "demo.*".
 #pragma once
 
+#include "scene/scene_builder.h"
+
 #include <string>
 #include <vector>
 
 namespace ninesquare {
+
+// Builds the demo scene (the same services as buildScene).
+void buildDemoScene(Scene& scene, AppServices& services);
 
 struct SampleLine {
     std::string language;  // English name
