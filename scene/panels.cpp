@@ -2,6 +2,7 @@
 // start, with a card holding its texts and buttons, each button bound to its handler.
 #include "i18n/language_resources.h"
 #include "play/game_oyna.h"
+#include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
 #include "scene/scene_parts.h"
 
@@ -306,8 +307,11 @@ void buildPrivacy(Scene& s, GameOyna& g, GameObject* layer) {
     auto* bar = track->gameObject().addComponent<ScrollBar>();
     bar->viewport = viewport;
     bar->content = g.GizlilikMetni_Text;
-    bar->setSize(0.12f);
+    GameObject* handle = &box(s, &track->gameObject(), "gizlilikScroolBar.handle", Rect{0, 0, 30, 200}, ink::kMuted, 15.0f)
+                              ->gameObject();
+    bar->onValueChanged = [bar, handle](float) { FitTextHeight::placeHandle(*bar, *handle); };
     bar->setValue(1.0f);
+    body->gameObject().addComponent<FitTextHeight>(bar, handle, view.h);
     g.gizlilikScroolBar = &track->gameObject();
     captionButton(s, card, "gizlilikPanel.gizlilikClose", Rect{260, 1560, 500, 116}, true, "gizlilikPanelCloseButtonText",
                   [c] { c->MenudenSecilenPanelCloseButtonuBasildi("gizlilikClose"); });

@@ -122,6 +122,11 @@ TEST_F(RenderTest, PanelsOverTheBoard) {
         draw(p->name());
         GameOyna::showPanel(p, false);
     }
+    // The end of the privacy policy fits its viewport.
+    GameOyna::showPanel(g->gizlilikPanel, true);
+    frames(1);
+    object("gizlilikScroolBar").getComponent<ScrollBar>()->setValue(0.0f);
+    draw("gizlilikPanel_end");
 }
 
 }  // namespace
