@@ -2,20 +2,32 @@
 #include "play/clock.h"
 
 #include "board/constant_values.h"
+#include "i18n/number_format.h"
 #include "play/game_oyna.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace ninesquare {
 
-std::string formatMinutesSeconds(float seconds) {
-    if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
-    const long minutes = static_cast<long>(std::floor(seconds / 60.0f));
-    const long rest = static_cast<long>(std::floor(std::fmod(seconds, 60.0f)));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02ld:%02ld", minutes, rest);
-    return buf;
+namespace {
+
+void show(Text* label, std::string text) {
+    if (label != nullptr) label->setText(std::move(text));
+}
+
+}  // namespace
+
+void attachClockBehaviours(const ClockObjects& objects) {
+    if (objects.timer != nullptr) {
+        auto* timer = objects.timer->addComponent<Timer>();
+        timer->timeText = objects.timeText;
+    }
+    if (objects.timerLight != nullptr) {
+        auto* light = objects.timerLight->addComponent<TimerLight>();
+        light->timeText = objects.coolDownText;
+        light->lambaImage = objects.lambaImage;
+    }
 }
 
 // ---- Timer -----------------------------------------------------------------------------------
@@ -47,7 +59,7 @@ void Timer::update(float dt) {
 
 void Timer::DisplayTime(float timeToDisplay) {
     // The label runs one second ahead: the first second of play already reads 00:01.
-    GameOyna::setText(timeText, formatMinutesSeconds(timeToDisplay + 1.0f));
+    show(timeText, formatMinutesSeconds(timeToDisplay + 1.0f));
 }
 
 void Timer::UstSiniraUlasincaYapilacak() {
@@ -59,8 +71,8 @@ void GameOyna::SureDoldu() { sudokuBasarisiz(TimeOver_Str); }
 // ---- TimerLight ------------------------------------------------------------------------------
 
 void TimerLight::start() {
-    if (lambaImage != nullptr) lambaImage->setLocalScale(Vec2{0.0f, 0.0f});
-    GameOyna::setText(timeText, "");
+    if (lambaImage != nullptr) lambaImage->setImageScale(0.0f);
+    show(timeText, "");
     timeCounter = ConstantValues::timerLight;
 }
 
@@ -77,7 +89,7 @@ void TimerLight::update(float dt) {
         // counter back so the next countdown runs its full length.
         if (g->timerLight == 0.0f && timeCounter != ConstantValues::timerLight) {
             timeCounter = ConstantValues::timerLight;
-            GameOyna::setText(timeText, "");
+            show(timeText, "");
         }
         return;
     }
@@ -88,17 +100,17 @@ void TimerLight::update(float dt) {
     } else {
         g->timerLight = 0.0f;
         timeCounter = ConstantValues::timerLight;
-        GameOyna::setText(timeText, "");
+        show(timeText, "");
     }
 }
 
 void TimerLight::DisplayTime(float timeToDisplay) {
     // Whole seconds left, rounded, with nothing shown for zero.
     const long whole = std::lround(timeCounter);
-    GameOyna::setText(timeText, whole == 0 ? std::string() : std::to_string(whole));
+    show(timeText, whole == 0 ? std::string() : std::to_string(whole));
     if (lambaImage != nullptr) {
         const float s = 1.0f - (timeToDisplay + 1.0f) / ConstantValues::timerLight;
-        lambaImage->setLocalScale(Vec2{s, s});
+        lambaImage->setImageScale(s);
     }
 }
 

@@ -4,13 +4,7 @@
 
 #include "platform/engine/engine.h"
 
-#include <string>
-
 namespace ninesquare {
-
-// "mm:ss" of a time in seconds: whole minutes and whole seconds of the remainder, each at least
-// two digits. Negative or non-finite times show as "00:00".
-std::string formatMinutesSeconds(float seconds);
 
 // The game clock. Counts the controller's timeCounter while a game is played, shows it one
 // second ahead ("00:01" during the first second) and ends the game as timed out once the
@@ -19,7 +13,7 @@ std::string formatMinutesSeconds(float seconds);
 class Timer : public Behaviour {
 public:
     float time = 0.0f;             // the limit; timerMax from the start step on
-    GameObject* timeText = nullptr;  // the clock label (the controller's timerText)
+    Text* timeText = nullptr;  // the clock label (the controller's timerText)
 
     void start() override;
     void update(float dt) override;
@@ -35,8 +29,8 @@ public:
 class TimerLight : public Behaviour {
 public:
     float timeCounter = 0.0f;
-    GameObject* timeText = nullptr;    // the countdown label
-    GameObject* lambaImage = nullptr;  // the lamp picture whose scale shows the progress
+    Text* timeText = nullptr;     // the countdown label
+    Image* lambaImage = nullptr;  // the lamp picture whose scale shows the progress
 
     void start() override;
     void update(float dt) override;

@@ -4,8 +4,7 @@
 
 #include "board/button_rakam.h"
 #include "board/constant_values.h"
-#include "play/clock.h"
-#include "play/number_format.h"
+#include "i18n/number_format.h"
 #include "storage/player_prefs_manager.h"
 
 #include <cmath>
@@ -15,9 +14,12 @@ namespace ninesquare {
 
 using P = PlayerPrefsManager;
 
-std::string GameOyna::formatN0(double value) const {
-    return ninesquare::formatN0(value, groupSeparatorFor(scene().device().systemLanguage()));
-}
+namespace {
+
+// A time in seconds rounded to whole seconds (halves away from zero), as the time row shows it.
+long long roundedSeconds(float t) { return std::isfinite(t) ? std::llround(t) : 0; }
+
+}  // namespace
 
 void GameOyna::SudokuTamamlandiMi() {
     isGamePlaying = false;
@@ -76,7 +78,7 @@ void GameOyna::SudokuBasariylaTamamlandi() {
                               std::to_string(perLife) + ")");
     setText(CanPuaniDeger, "+ " + formatN0(perLife * canSayisi));
     setText(oyunSuresiPuaniText, puanPanelOyunSuresi_Str + " (" + mmss + ")");
-    setText(oyunSuresiPuaniDeger, "- " + formatN0(t));
+    setText(oyunSuresiPuaniDeger, "- " + formatN0(roundedSeconds(t)));
     setText(puanSonucText, puanPanelKazanilanStr);
     kazanilanPuan = base + perLevel * d + perLife * canSayisi - static_cast<int>(std::floor(t));
     setText(puanSonucDeger, formatN0(kazanilanPuan));
@@ -134,7 +136,7 @@ void GameOyna::sudokuBasarisiz(const std::string& metin) {
                               std::to_string(perLife) + ")");
     setText(CanPuaniDeger, "+ " + std::to_string(perLife * canSayisi));
     setText(oyunSuresiPuaniText, puanPanelOyunSuresi_Str + " (" + mmss + ")");
-    setText(oyunSuresiPuaniDeger, "- " + formatWhole(t));
+    setText(oyunSuresiPuaniDeger, "- " + std::to_string(roundedSeconds(t)));
     setText(puanSonucText, puanPanelKazanilanStr);
     kazanilanPuan = completion + perLife * canSayisi + level - static_cast<int>(std::floor(t));
     setText(puanSonucDeger, formatN0(kazanilanPuan));
@@ -217,7 +219,7 @@ void GameOyna::LvExpBarGuncelle(int alinanPuan, bool sudokuBasarilimi) {
     setText(LvText, "Lv-" + std::to_string(LvDeger));
 
     const float q = static_cast<float>((LvExpMevcut * 100) / LvExpNextLv);
-    setText(LvExpYuzdeText, formatWhole(q) + " %");
+    setText(LvExpYuzdeText, std::to_string(static_cast<long long>(q)) + " %");
     if (imageYuzde != nullptr) {
         const Vec2 s = imageYuzde->localScale();
         imageYuzde->setLocalScale(Vec2{q / 100.0f, s.y});

@@ -486,8 +486,6 @@ public:
     void hideNotes(GameObject& cell);
     // The move label: hamle_Str + " : " + hamleGercekDeger.
     void showMoveCount();
-    // A whole number in "N0" with the group separator of the device's number format.
-    std::string formatN0(double value) const;
 };
 
 }  // namespace ninesquare
