@@ -1,7 +1,7 @@
 // Digits, notes, delete and check on the selected cell; lives; sound and vibration.
 #include "play/game_oyna.h"
 
-#include "board/button_rakam.h"
+#include "board/records.h"
 #include "board/constant_values.h"
 #include "platform/log.h"
 #include "storage/player_prefs_manager.h"
@@ -13,13 +13,13 @@ namespace ninesquare {
 // A note slot is a text label whose enabled state says whether the note is shown.
 bool GameOyna::noteShown(GameObject& cell, int k) {
     GameObject* slot = noteSlot(cell, k);
-    const Text* t = slot != nullptr ? slot->getComponent<Text>() : nullptr;
+    const Text* t = slot != nullptr ? slot->getComponentInChildren<Text>() : nullptr;
     return t != nullptr && t->enabled();
 }
 
 void GameOyna::setNoteShown(GameObject& cell, int k, bool on) {
     GameObject* slot = noteSlot(cell, k);
-    if (Text* t = slot != nullptr ? slot->getComponent<Text>() : nullptr) t->setEnabled(on);
+    if (Text* t = slot != nullptr ? slot->getComponentInChildren<Text>() : nullptr) t->setEnabled(on);
 }
 
 void GameOyna::hideNotes(GameObject& cell) {

@@ -2,7 +2,7 @@
 // the score panel, and the experience bar, level and total score.
 #include "play/game_oyna.h"
 
-#include "board/button_rakam.h"
+#include "board/records.h"
 #include "board/constant_values.h"
 #include "i18n/number_format.h"
 #include "storage/player_prefs_manager.h"

@@ -2,7 +2,7 @@
 // counts the press towards the daily reward.
 #include "play/game_oyna.h"
 
-#include "board/button_rakam.h"
+#include "board/records.h"
 #include "board/constant_values.h"
 #include "storage/player_prefs_manager.h"
 

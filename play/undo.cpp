@@ -1,7 +1,7 @@
 // The move counter and history, and undo, which takes the recorded moves back newest first.
 #include "play/game_oyna.h"
 
-#include "board/button_rakam.h"
+#include "board/records.h"
 #include "board/constant_values.h"
 #include "storage/player_prefs_manager.h"
 
