@@ -1,0 +1,185 @@
+// Scene: owns the object tree and runs the frame loop, delayed calls, routines, input routing
+// and the tag index. Everything runs on one thread.
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/component.h"
+#include "platform/engine/components.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ninesquare {
+
+// The services a scene hands to game code. Null pointers fall back to SilentDevice and
+// SilentAudio; the scene never owns what is passed in (it must outlive the scene).
+struct Services {
+    Device* device = nullptr;
+    AudioOut* audio = nullptr;
+};
+
+using CallId = std::uint64_t;  // 0 is never a valid id
+
+class Scene {
+public:
+    explicit Scene(Services services = {});
+    ~Scene();  // calls onDestroy of every behaviour that has awoken, then frees everything
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Device& device() const { return *device_; }
+    AudioOut& audio() const { return *audio_; }
+
+    // Objects ---------------------------------------------------------------------------------
+    // The invisible root: every top-level object is its child. Rect = the whole canvas.
+    GameObject& root() const { return *root_; }
+    // A new active object, last child of `parent` (the root when nullptr), rect {0,0,0,0}.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    // A deep copy of `original` (its settings, copyable components and whole subtree) as the last
+    // child of `parent` (the root when nullptr). Behaviours of the copy awake before this returns,
+    // then every copied component gets afterClone. Components that cannot be copied are left out.
+    GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Marks an object (and its subtree) or a component for removal at the end of this frame (or
+    // of the next frame, between frames). Until then it stays in place and is still found.
+    // Destroying the root, or something already marked, does nothing.
+    void destroy(GameObject* object);
+    void destroy(Component* component);
+
+    // The first object of that name, depth-first from the root, active or not.
+    GameObject* find(std::string_view name) const;
+    // The objects with that tag that are active in the hierarchy. The order is unspecified.
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    // The same set, visited without building a vector.
+    void forEachWithTag(std::string_view tag, const std::function<void(GameObject&)>& visit) const;
+    // The first T in the whole scene (depth-first; inactive objects too unless activeOnly).
+    template <class T>
+    T* findComponent(bool activeOnly = false) const {
+        return root_->getComponentInChildren<T>(activeOnly);
+    }
+
+    // Time ------------------------------------------------------------------------------------
+    // One frame, in this order:
+    //   1. awake() of behaviours added since the last awake pass (creation order);
+    //   2. start() of behaviours not yet started that are now active and enabled (creation
+    //      order, including those awoken in step 1);
+    //   3. update(dt) of every started behaviour active and enabled at its turn (creation
+    //      order; behaviours added during this step wait for the next frame);
+    //   4. time advances by dt; animators advance (events fire);
+    //   5. delayed calls that are due, earliest due first (ties in order of scheduling);
+    //      calls scheduled during this step run in a later frame at the earliest;
+    //   6. routines resume (those running when the step begins, in the order started);
+    //   7. end of frame: marked objects and components are removed (onDestroy runs), and the
+    //      back-key flag is cleared.
+    void frame(float dt);
+    // Runs awake() of behaviours added since the last pass, in creation order. frame() does this
+    // first; a scene builder may call it once everything is built, before the first frame.
+    void awakePending();
+    double time() const { return time_; }           // sum of the dt of all frames
+    std::uint64_t frameCount() const { return frames_; }
+
+    // Calls fn after delaySeconds of scene time (0: in the next delayed-call step). When `owner`
+    // is given, the call is dropped if the owner is destroyed first.
+    CallId invoke(float delaySeconds, std::function<void()> fn, const Component* owner = nullptr);
+    void cancelInvoke(CallId id);
+    // Routines, resumed in step 6 of each frame. The callable's first step runs at once, inside
+    // startRoutine; while it returns true it runs again after the end of each later frame.
+    CallId startRoutine(std::function<bool()> step, const Component* owner = nullptr);
+    // The step form: steps[0] runs at once, steps[k] after the end of the k-th frame after that.
+    CallId startRoutine(std::vector<std::function<void()>> steps, const Component* owner = nullptr);
+    void stopRoutine(CallId id);
+    bool routineRunning(CallId id) const;
+
+    // Whether another frame would do anything: a pending awake/start/destruction, an active and
+    // enabled behaviour that needsFrames(), a playing animator on an active object, a delayed
+    // call or routine waiting. The desktop loop sleeps in its event wait while this is false.
+    bool needsFrames() const;
+
+    // Bumped by every change to what is drawn (geometry, activity, alpha, looks, texts, tints).
+    std::uint64_t changeCounter() const { return changes_; }
+    void markChanged() { ++changes_; }
+
+    // Input (canvas units) ----------------------------------------------------------------------
+    // The object whose pressable Selectable is topmost under p: children before their parent,
+    // later siblings before earlier ones, only objects active in the hierarchy. An active object
+    // with blocksInput whose world rect holds p ends the search: nothing drawn below it is hit.
+    // nullptr when nothing pressable is under the point.
+    GameObject* hitTest(Vec2 p) const;
+    GameObject* hitTest(float x, float y) const { return hitTest(Vec2{x, y}); }
+    // A press: the control under the pointer shows its pressed state until the release; the
+    // release over the same (still pressable) control clicks it. A press outside the focused text
+    // input ends its edit.
+    void pointerDown(float x, float y);
+    void pointerMove(float x, float y);
+    void pointerUp(float x, float y);
+    // pointerDown + pointerUp at one point; returns the object clicked, or nullptr.
+    GameObject* click(float x, float y);
+    // Clicks this object's Selectable directly, as a click on it would, without hit-testing.
+    // Returns false (and does nothing) when it has none, or it is not pressable.
+    bool press(GameObject& object);
+    // The mouse wheel over p: the topmost ScrollBar whose object, viewport or content holds p.
+    void wheel(float x, float y, float lines);
+
+    // The back key went down: backPressed() is true from now until the end of the next frame.
+    void pressBack() { back_ = true; }
+    bool backPressed() const { return back_; }
+
+    // Text entry goes to the focused TextInput (none: dropped).
+    TextInput* focusedInput() const { return focused_; }
+    void focus(TextInput* input);  // nullptr ends the edit of the focused input
+    void typeText(std::string_view utf8);
+    void typeCharacter(char32_t c);
+    void textBackspace();
+    void endTextEdit() { focus(nullptr); }  // Enter
+
+private:
+    friend class GameObject;
+    friend class Component;
+    struct Delayed;
+    struct Routine;
+
+    void registerComponent(Component& c);
+    void indexTag(GameObject& o, const std::string& oldTag);
+    void markDestroy(GameObject& o);
+    void removeMarked();
+    void forgetObject(GameObject& o);
+    void forgetComponent(Component& c);
+    GameObject* copyTree(const GameObject& from, GameObject& parent, CloneMap& map);
+    GameObject* hitDown(GameObject& o, Vec2 p, Vec2 origin, Vec2 scale, bool& blocked) const;
+    void runRoutineStep(Routine& r);
+
+    Services services_;
+    SilentDevice silentDevice_;
+    SilentAudio silentAudio_;
+    Device* device_;
+    AudioOut* audio_;
+
+    std::unique_ptr<GameObject> root_;
+    std::unordered_map<std::string, std::vector<GameObject*>> tags_;
+    std::vector<Behaviour*> behaviours_;    // creation order
+    std::size_t awakeCursor_ = 0;           // behaviours_[0..cursor) have been offered awake
+    std::vector<Animator*> animators_;
+    std::vector<GameObject*> doomedObjects_;
+    std::vector<Component*> doomedComponents_;
+    std::vector<std::unique_ptr<Delayed>> delayed_;
+    std::vector<std::unique_ptr<Routine>> routines_;
+
+    Selectable* pressedControl_ = nullptr;
+    TextInput* focused_ = nullptr;
+    CallId nextId_ = 1;
+    double time_ = 0.0;
+    std::uint64_t frames_ = 0;
+    std::uint64_t changes_ = 1;
+    bool back_ = false;
+    bool inFrame_ = false;
+};
+
+}  // namespace ninesquare
