@@ -1,0 +1,254 @@
+// The English column of the text catalogue: complete, and the fallback of every other column.
+#include "i18n/deployment.h"
+#include "i18n/text_column.h"
+
+namespace ninesquare::text {
+namespace {
+
+// Both legal texts open with two line breaks, their title and a blank line, as the privacy panel
+// shows them. The maker and the contact address are deployment settings (i18n/rules.cmake).
+constexpr std::string_view kPrivacyPolicy =
+    "\n\nPrivacy Policy\n\n"
+    "Effective date: 2026-12-23\n\n"
+    "Ninesquare is a Sudoku game made by " NINESQUARE_MAKER_NAME " (\"we\", \"us\"). This policy "
+    "explains what the game keeps, what leaves your device and why.\n\n"
+    "Information Collection and Use\n"
+    "The game does not ask for your name, e-mail address, location or any other personal "
+    "details, and we collect none. What the game remembers (your settings, your progress, level "
+    "and score, the records of each puzzle and the unfinished game you can continue) is kept only "
+    "in a local file on your device, a small SQLite database of the game's own. It is never sent "
+    "to us or to anyone else, and deleting the game's data on your device removes it.\n"
+    "Nothing else leaves your device, except what the advertising service and the online games "
+    "service receive where they are available (see Service Providers), and what you choose to "
+    "share. Sharing happens only when you ask for it: the 'Share' entry hands a short message with "
+    "a link to the game's store page to your device's share function, and it goes only where you "
+    "send it.\n\n"
+    "Cookies\n"
+    "The game itself uses no cookies. The advertising service may use cookies or similar "
+    "identifiers, such as your device's advertising identifier, as its own privacy policy "
+    "describes. Your device's settings let you reset the advertising identifier or limit its "
+    "use.\n\n"
+    "Service Providers\n"
+    "Where they are available, the game works with two services that other companies run under "
+    "their own privacy policies. A version of the game without them sends nothing at all.\n"
+    "- Adverts: the advertising service receives what such services receive to show adverts and "
+    "count them: your device's advertising identifiers, your IP address, basic facts about your "
+    "device and the game, and the consent choices you make when the game asks for them. Where the "
+    "law requires it, the game asks for your consent before personalised adverts are shown. If "
+    "you do not consent, rewarded adverts may not appear and their rewards cannot be earned.\n"
+    "- Games service: if you sign in to the online games service, it receives your player account "
+    "id, the achievements you unlock and your scores (your level and your total score) for its "
+    "leaderboards. The game reads back your player name, to show it, and your leaderboard "
+    "entries, to keep your level and total score in step with them.\n"
+    "We do not receive your personal data from these services; they may give us summary reports "
+    "that do not identify you.\n\n"
+    "Security\n"
+    "Your game data stays on your device and is protected by your device's own security, such as "
+    "its screen lock and user accounts. The file is not encrypted, and it holds nothing sensitive: "
+    "settings, scores and the board of an unfinished game. What the advertising and games "
+    "services receive is sent by their own software, under their own security measures. No way "
+    "of storing or sending data is completely safe, so we cannot promise absolute security.\n\n"
+    "Links to Other Sites\n"
+    "'About The Game' and 'Rate The Game' open the game's page in an app store, and adverts may "
+    "lead to other sites. Those sites are not run by us and have their own privacy policies; we "
+    "have no control over what they collect, and we advise you to read their policies.\n\n"
+    "Children's Privacy\n"
+    "The game asks nobody for their age or personal details, and we knowingly collect no personal "
+    "information from children under 13, or from anyone else. If you are a parent or guardian and "
+    "believe that your child has given personal information to one of the services above through "
+    "the game, contact us and we will help you ask that service to delete it.\n\n"
+    "Changes to This Privacy Policy\n"
+    "We may update this policy from time to time. A new version comes with an update of the game "
+    "and carries a new effective date, so please look at it now and then. Changes take effect on "
+    "the date they show.\n\n"
+    "Contact Us\n"
+    "If you have any question or suggestion about this privacy policy, write to us at "
+    NINESQUARE_CONTACT_ADDRESS ".";
+
+constexpr std::string_view kTermsOfUse =
+    "\n\nTerms and Conditions\n\n"
+    "Effective date: 2026-12-23\n\n"
+    "These terms apply when you install or play Ninesquare, a Sudoku game made by "
+    NINESQUARE_MAKER_NAME " (\"we\", \"us\"). Please read them before you play; if you do not "
+    "agree with them, do not use the game.\n\n"
+    "Use and Copying of the Game\n"
+    "You may install the game and play it on your own devices. The game, its puzzles, pictures "
+    "and texts belong to us. Unless we allow it in writing, you may not sell the game or any part "
+    "of it, hand out copies of it, pass off a changed version of it as ours, or use the game's "
+    "name or ours in a way that suggests that we made or endorse something we did not.\n\n"
+    "Your Progress\n"
+    "The game keeps its settings, progress, records and saved game in a local file on your device "
+    "(see the privacy policy). If that file or the game's data is deleted, your progress is lost "
+    "and we cannot bring it back.\n\n"
+    "Adverts and Online Services\n"
+    "The game plays without an internet connection. Adverts and the online games service, where "
+    "they are available, need one; your network provider may charge for the data they use, and "
+    "while you are offline they are simply not there. Rewards that come from adverts can only be "
+    "earned while adverts are available. These services are provided by other companies under "
+    "their own terms.\n\n"
+    "No Warranty\n"
+    "We make the game with care, but it is provided as it is, without any warranty. As far as the "
+    "law allows, we are not responsible for any loss that comes from using it, such as lost "
+    "progress. We may change or improve the game, or stop offering it, at any time.\n\n"
+    "Changes to These Terms\n"
+    "We may update these terms from time to time. A new version comes with an update of the game "
+    "and carries a new effective date, so please look at them now and then. Changes take effect "
+    "on the date they show.\n\n"
+    "Contact Us\n"
+    "If you have any question or suggestion about these terms, write to us at "
+    NINESQUARE_CONTACT_ADDRESS ".";
+
+// Two paragraphs with two carriage-return/line-feed pairs between them.
+constexpr std::string_view kConsentNotice =
+    "Rewarded adverts do not appear if you do not consent to personalised data, adverts and "
+    "content, or if you switch the vendors off.\r\n\r\n"
+    "The rewards of those adverts then cannot be earned.";
+
+constexpr TextColumn kColumn = makeTextColumn({
+    {TextKey::Devam, "Continue"},
+    {TextKey::GameOverFaild, "Sudoku Failed."},
+    {TextKey::GameOverBasarili, "Sudoku Completed."},
+    {TextKey::TimeOver, "Time Over"},
+    {TextKey::odulAldiniz, "Daily Reward."},
+    {TextKey::reklamIzlemeOduluAldiniz, "Advertising Reward"},
+    {TextKey::Del, "Del"},
+    {TextKey::Not, "Note"},
+    {TextKey::Start, "Start"},
+    {TextKey::NameGuest, "Guest"},
+    {TextKey::hamle, "Step"},
+
+    {TextKey::SonOyunaDevamTitle, "Unfinished Game Detected."},
+    {TextKey::SonOyunaDevamText, "Would you like to continue the game?"},
+    {TextKey::FarkliOyun, "Different Game"},
+    {TextKey::Evet, "Yes"},
+    {TextKey::ayniOyunTekrarOyna, "Same Game Will Be Restarted"},
+    {TextKey::Iptal, "Cancel"},
+    {TextKey::Tekrarla, "Again"},
+
+    {TextKey::puanPanelOyun, "Game Completion"},
+    {TextKey::puanPanelZorluk, "Difficulty"},
+    {TextKey::puanPanelCan, "Remaining Heart"},
+    {TextKey::puanPanelOyunSuresi, "Played Time"},
+    {TextKey::puanPanelKazanilan, "Points Earned"},
+    {TextKey::TekrarOyna, "Same Game"},
+    {TextKey::YeniOyun, "New Game"},
+    {TextKey::puanPanelTebrikler, "Congratulations!"},
+    {TextKey::puanPanelBirazDahaCalismalisiniz, "You have to work a little more!"},
+    {TextKey::puanPanelCokAzPuanAldiniz, "You Got Too Few Points"},
+    {TextKey::puanPanelCokSefilPuanAldiniz, "You Earned Miserable Point!"},
+    {TextKey::puanPanelEksiPuanAldiniz, "You got negative point. Bravo!"},
+    {TextKey::LevelUp, "You Leveled Up"},
+    {TextKey::totalScore, "Score"},
+
+    {TextKey::votePanel_Title, "Vote The Game"},
+    {TextKey::votePanel_Text,
+     "If you like our game, would you like to rate and evaluate it on GooglePlay?"},
+    {TextKey::votePanel_buttonIstemiyorum, "I don't want"},
+    {TextKey::votePanel_buttonDahaSonraHatirilat, "Later\nRemind me"},
+    {TextKey::votePanel_buttonIstiyorum, "I Want to Vote on Google Play"},
+
+    {TextKey::OyunModeKolay, "Easy"},
+    {TextKey::OyunModeOrta, "Medium"},
+    {TextKey::OyunModeZor, "Hard"},
+    {TextKey::OyunModeUzman, "Expert"},
+
+    {TextKey::nasilOynanir, "How To Play"},
+    {TextKey::Istatistik, "Statistics"},
+    {TextKey::googlePlay, "Google Play Games\nAchievements & Leaderboards"},
+    {TextKey::oyunHakkinda, "About The Game"},
+    {TextKey::oyVer, "Rate The Game"},
+    {TextKey::paylas, "Share"},
+    {TextKey::gizlilik, "Privacy Policy"},
+    {TextKey::cikis, "Exit The Game"},
+    {TextKey::dilSecimi, "Languages"},
+
+    {TextKey::NasilOynanirAdim1Text,
+     "Sudoku;\n"
+     "It is a game of finding the numbers written beforehand in boxes consisting of 9 blocks, "
+     "9 rows and 9 columns.\n"
+     "There are numbers 1-9 in each block, in each row and column.\n"
+     "A number can only be used once in each block, each column, and each row."},
+    {TextKey::NasilOynanirAdim2Text,
+     "The purpose of the game;\n"
+     "It is to find the missing numbers in the table.\n"
+     "For the guess;\n"
+     "The number to be entered is selected by clicking the box.\n"
+     "The relevant blocks, rows and columns of the box are displayed in different colors."},
+    {TextKey::NasilOynanirAdim3Text,
+     "The number to be entered is entered by clicking from the number group below.\n"
+     "The upper number indicates the number to be entered and the lower number indicates the "
+     "remaining number."},
+    {TextKey::NasilOynanirAdim4Text,
+     "Undo Button\n"
+     "When you notice that you have made a mistake, you can undo your moves with the 'Undo' "
+     "button. What is written as a note cannot be undone. The Step Count continues to advance "
+     "with each undo."},
+    {TextKey::NasilOynanirAdim5Text,
+     "Delete Button\n"
+     "When you notice a wrong transaction, you can undo your moves with the 'Undo button'. What "
+     "is written as a note cannot be undone. Step Count continues to progress with each undo."},
+    {TextKey::NasilOynanirAdim6Text,
+     "Note Button\n"
+     "The 'Note' button must be selected in order to write the estimation figures as a note in "
+     "the selected box."},
+    {TextKey::NasilOynanirAdim7Text,
+     "Check Button;\n"
+     "Sudoku solution is controlled manually with this button.Allows you to see incorrectly "
+     "entered numbers."},
+    {TextKey::NasilOynanirAdim8Text,
+     "Help Button - 1\n"
+     "The numbers that can be written in the selected box with the 'Magnifier' button on the top "
+     "right are shown as 'Notes'."},
+    {TextKey::NasilOynanirAdim9Text,
+     "Help Button - 2\n"
+     "With the 'Lamp' button on the top right, the number of the selected box is displayed in the "
+     "lower number group and the correct number is entered."},
+
+    {TextKey::GizlilikMetni, kPrivacyPolicy},
+    {TextKey::SartlarMetni, kTermsOfUse},
+    {TextKey::sartlar, "Terms and Conditions"},
+    {TextKey::kapat, "Close"},
+    {TextKey::GDPR_Metni_Str, kConsentNotice},
+
+    {TextKey::ReklamIzleTitle, "No Heart Left!"},
+    {TextKey::ReklamIzleOyunuBitir, "End Game"},
+    {TextKey::ReklamIzleLambaTitle, "No Lamp Left!"},
+    {TextKey::ReklamIzleLambaIptal, "Cancel"},
+    {TextKey::ReklamIzleCanDevam, "Watch Ads\nEarn Heart"},
+    {TextKey::ReklamIzleLambaDevam, "Watch Ads\nEarn Lamp"},
+    {TextKey::ReklamKalmadi, "No Reward Ads Left"},
+
+    {TextKey::ToShareKonusu_Str, "Sudoku Game"},
+    {TextKey::ToShareMesaji_Str,
+     "This Sudoku Game is Very Cool. You must play too. Please Click to download."},
+    {TextKey::RankaUlasilmiyorTitle, "To see the rank;"},
+    {TextKey::RankaUlasilmiyorMesaj,
+     "Your device must be connected to the internet and Google Play Games must be installed on "
+     "your device"},
+
+    {TextKey::ayarlarHataGosterimiText1, "Sudoku Checking: Automatic"},
+    {TextKey::ayarlarHataGosterimiText0, "Sudoku Checking: Manual"},
+    {TextKey::ayarlarTitresimText1, "Vibration: On"},
+    {TextKey::ayarlarTitresimText0, "Vibration: Off"},
+    {TextKey::ayarlarSesText1, "Sound: On"},
+    {TextKey::ayarlarSesText0, "Sound: Off"},
+    {TextKey::ayarlarTemaText1, "Theme: White "},  // the trailing blank belongs to the label
+    {TextKey::ayarlarTemaText2, "Theme: Dark"},
+    {TextKey::ayarlarBaslik, "Settings"},
+    {TextKey::ayarlarDilText, "Languages"},
+
+    {TextKey::oynananOyun, "Game Played"},
+    {TextKey::kazanilanOyun, "Won Game"},
+    {TextKey::enIyiZaman, "Best Time"},
+    {TextKey::basariYuzdesi, "Success"},
+    {TextKey::EnIyiPuan, "Best Score"},
+    {TextKey::EnIyiAdim, "Best Step"},
+});
+
+static_assert(isComplete(kColumn), "every key needs an English text");
+
+}  // namespace
+
+constinit const TextColumn kTextsEng = kColumn;
+
+}  // namespace ninesquare::text

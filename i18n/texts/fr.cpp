@@ -1,0 +1,10 @@
+// The French column of the text catalogue. Keys left out show their English text.
+#include "i18n/text_column.h"
+
+namespace ninesquare::text {
+
+constinit const TextColumn kTextsFr = makeTextColumn({
+    // one entry per translated key, for example {TextKey::Evet, "..."},
+});
+
+}  // namespace ninesquare::text

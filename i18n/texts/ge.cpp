@@ -1,0 +1,10 @@
+// The German column of the text catalogue. Keys left out show their English text.
+#include "i18n/text_column.h"
+
+namespace ninesquare::text {
+
+constinit const TextColumn kTextsGe = makeTextColumn({
+    // one entry per translated key, for example {TextKey::Evet, "..."},
+});
+
+}  // namespace ninesquare::text
