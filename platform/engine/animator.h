@@ -3,6 +3,7 @@
 
 #include "platform/engine/component.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ struct AnimationClip {
 // values applied, remaining events fired. Interrupted clips leave properties where they were.
 class Animator : public Component {
 public:
+    Animator() = default;
+    // A copy has the same clips and plays nothing.
+    Animator(const Animator& o) : Component(o), clips_(o.clips_) {}
+
     void addClip(AnimationClip clip);  // replaces a clip of the same name
     bool hasClip(std::string_view name) const;
     void setTrigger(std::string_view name);
@@ -80,8 +85,9 @@ private:
     void sample(float t);
     void fireEvents(float from, float to, bool includeFrom);
     std::vector<AnimationClip> clips_;
-    std::vector<float> bases_;  // property values when the clip started (relative tweens)
+    float bases_[5] = {0, 0, 1, 1, 1};  // x, y, scale x, scale y, alpha when the clip started
     int current_ = -1;
+    std::uint64_t playId_ = 0;  // changes with every start and stop
     float time_ = 0.0f;
     bool firstAdvance_ = false;
 };

@@ -144,6 +144,7 @@ public:
 
 protected:
     void handleClick() override { setIsOn(!isOn_); }
+    void afterClone(const CloneMap& map) override;
 
 private:
     void apply(bool on, bool notify);
@@ -172,6 +173,7 @@ public:
 protected:
     void onPointerDown(Vec2 p) override { fromPointer(p); }
     void onPointerDrag(Vec2 p) override { fromPointer(p); }
+    void afterClone(const CloneMap& map) override;
 
 private:
     void apply(float v, bool notify);
@@ -188,11 +190,18 @@ class TextInput : public Selectable {
 public:
     using Validator = std::function<char32_t(std::u32string_view text, std::size_t pos, char32_t c)>;
 
+    TextInput() = default;
+    // A copy has the same text and settings and is not focused.
+    TextInput(const TextInput& o)
+        : Selectable(o), validate(o.validate), onEndEdit(o.onEndEdit), onValueChanged(o.onValueChanged),
+          characterLimit(o.characterLimit), display(o.display), text_(o.text_) {}
+
     const std::string& text() const { return text_; }  // UTF-8
-    // Replaces the text without validation and without end-of-edit.
+    // Replaces the text: no validation, no callbacks.
     void setText(std::string utf8);
-    // Offers one typed character: validation, the character limit, then appended. Returns
-    // whether a character was added.
+    // Offers one typed character: `validate` sees every character first (it may refuse it with
+    // 0 or change it), then the character limit applies, then it is appended and onValueChanged
+    // runs. Returns whether a character was added.
     bool type(char32_t c);
     void backspace();
     bool focused() const { return focused_; }
@@ -205,6 +214,7 @@ public:
 
 protected:
     void handleClick() override;
+    void afterClone(const CloneMap& map) override;
 
 private:
     friend class Scene;

@@ -45,8 +45,9 @@ public:
     // A new active object, last child of `parent` (the root when nullptr), rect {0,0,0,0}.
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
     // A deep copy of `original` (its settings, copyable components and whole subtree) as the last
-    // child of `parent` (the root when nullptr). Behaviours of the copy awake before this returns,
-    // then every copied component gets afterClone. Components that cannot be copied are left out.
+    // child of `parent` (the root when nullptr). Every copied component gets afterClone, then the
+    // copy's behaviours awake, before this returns. Components that cannot be copied are left out.
+    // Copies are not pressed, focused or playing an animation.
     GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
     // Marks an object (and its subtree) or a component for removal at the end of this frame (or
     // of the next frame, between frames). Until then it stays in place and is still found.
@@ -90,8 +91,10 @@ public:
     // is given, the call is dropped if the owner is destroyed first.
     CallId invoke(float delaySeconds, std::function<void()> fn, const Component* owner = nullptr);
     void cancelInvoke(CallId id);
-    // Routines, resumed in step 6 of each frame. The callable's first step runs at once, inside
-    // startRoutine; while it returns true it runs again after the end of each later frame.
+    // Routines. The callable's first step runs at once, inside startRoutine; while it returns
+    // true it runs again in the first step 6 that begins after its previous run (so a routine
+    // started between frames or in an update resumes at the end of that frame, one started in
+    // step 6 at the end of the next). Dropped if `owner` is destroyed.
     CallId startRoutine(std::function<bool()> step, const Component* owner = nullptr);
     // The step form: steps[0] runs at once, steps[k] after the end of the k-th frame after that.
     CallId startRoutine(std::vector<std::function<void()>> steps, const Component* owner = nullptr);
@@ -180,6 +183,8 @@ private:
     std::uint64_t changes_ = 1;
     bool back_ = false;
     bool inFrame_ = false;
+    bool tearingDown_ = false;
+    GameObject* lastClicked_ = nullptr;
 };
 
 }  // namespace ninesquare

@@ -1,0 +1,529 @@
+// Scene: object ownership, the tag index, the frame loop, delayed calls, routines and input.
+#include "platform/engine/scene.h"
+
+#include "platform/engine/utf8.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace ninesquare {
+
+struct Scene::Delayed {
+    CallId id;
+    double due;
+    std::function<void()> fn;
+    const Component* owner;
+    bool done = false;
+};
+
+struct Scene::Routine {
+    CallId id;
+    std::function<bool()> step;
+    const Component* owner;
+    bool done = false;
+};
+
+namespace {
+
+Selectable* firstPressable(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s != nullptr && s->pressable()) return s;
+    return nullptr;
+}
+
+template <class T>
+void compact(std::vector<T*>& v) {
+    v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+}
+
+}  // namespace
+
+Scene::Scene(Services services)
+    : services_(services),
+      device_(services.device != nullptr ? services.device : &silentDevice_),
+      audio_(services.audio != nullptr ? services.audio : &silentAudio_),
+      root_(new GameObject(*this, std::string())) {
+    root_->rect_ = {0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->awoken_) b->onDestroy();
+    }
+    pressedControl_ = nullptr;
+    focused_ = nullptr;
+    root_.reset();
+}
+
+// Objects ----------------------------------------------------------------------------------------
+
+GameObject* Scene::createObject(std::string name, GameObject* parent) {
+    GameObject* p = parent != nullptr ? parent : root_.get();
+    assert(&p->scene() == this);
+    auto made = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* raw = made.get();
+    raw->parent_ = p;
+    raw->destroyPending_ = p->destroyPending_;
+    p->children_.push_back(std::move(made));
+    if (p->activeInHierarchy()) markChanged();
+    return raw;
+}
+
+void Scene::registerComponent(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* a = dynamic_cast<Animator*>(&c)) animators_.push_back(a);
+}
+
+void Scene::indexTag(GameObject& o, const std::string& oldTag) {
+    if (!oldTag.empty()) {
+        auto it = tags_.find(oldTag);
+        if (it != tags_.end()) {
+            auto& v = it->second;
+            v.erase(std::remove(v.begin(), v.end(), &o), v.end());
+        }
+    }
+    if (!o.tag_.empty()) tags_[o.tag_].push_back(&o);
+}
+
+GameObject* Scene::copyTree(const GameObject& from, GameObject& parent, CloneMap& map) {
+    auto made = std::unique_ptr<GameObject>(new GameObject(*this, from.name_));
+    GameObject* copy = made.get();
+    copy->parent_ = &parent;
+    copy->rect_ = from.rect_;
+    copy->scale_ = from.scale_;
+    copy->alpha_ = from.alpha_;
+    copy->active_ = from.active_;
+    copy->blocksInput_ = from.blocksInput_;
+    map.map_[&from] = copy;
+    for (const auto& c : from.components_) {
+        if (c->cloner_ == nullptr) continue;
+        std::unique_ptr<Component> cc = c->cloner_(*c);
+        cc->cloner_ = c->cloner_;
+        map.components_[c.get()] = cc.get();
+        copy->attach(std::move(cc));
+    }
+    // The children are copied before the copy joins the tree, so copying an object into its own
+    // subtree copies only what existed before.
+    for (const auto& ch : from.children_) copyTree(*ch, *copy, map);
+    if (!from.tag_.empty()) copy->setTag(from.tag_);
+    parent.children_.push_back(std::move(made));
+    return copy;
+}
+
+GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
+    GameObject* p = parent != nullptr ? parent : root_.get();
+    assert(&p->scene() == this && &original.scene() == this);
+    CloneMap map;
+    // Built under a holder first, so the original's child list does not change while it is read.
+    auto holder = std::unique_ptr<GameObject>(new GameObject(*this, std::string()));
+    GameObject* copy = copyTree(original, *holder, map);
+    std::unique_ptr<GameObject> moved = std::move(holder->children_.front());
+    holder->children_.clear();
+    moved->parent_ = p;
+    if (p->destroyPending_) markDestroy(*moved);
+    p->children_.push_back(std::move(moved));
+    // afterClone in the copy's depth-first order, so the result does not depend on hashing.
+    std::vector<GameObject*> stack{copy};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components_) c->afterClone(map);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    if (p->activeInHierarchy()) markChanged();
+    awakePending();
+    return copy;
+}
+
+void Scene::markDestroy(GameObject& o) {
+    std::vector<GameObject*> stack{&o};
+    while (!stack.empty()) {
+        GameObject* x = stack.back();
+        stack.pop_back();
+        x->destroyPending_ = true;
+        for (auto& c : x->components_) c->destroyPending_ = true;
+        for (auto& ch : x->children_) stack.push_back(ch.get());
+    }
+    doomedObjects_.push_back(&o);
+}
+
+void Scene::destroy(GameObject* object) {
+    if (object == nullptr || object == root_.get() || object->destroyPending_ || tearingDown_) return;
+    assert(&object->scene() == this);
+    markDestroy(*object);
+}
+
+void Scene::destroy(Component* component) {
+    if (component == nullptr || component->destroyPending_ || tearingDown_) return;
+    component->destroyPending_ = true;
+    doomedComponents_.push_back(component);
+}
+
+void Scene::forgetComponent(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
+        if (it != behaviours_.end()) *it = nullptr;
+    }
+    if (auto* a = dynamic_cast<Animator*>(&c)) {
+        auto it = std::find(animators_.begin(), animators_.end(), a);
+        if (it != animators_.end()) *it = nullptr;
+    }
+    for (auto& d : delayed_)
+        if (d->owner == &c) d->done = true;
+    for (auto& r : routines_)
+        if (r->owner == &c) r->done = true;
+    if (pressedControl_ == &c) pressedControl_ = nullptr;
+    if (focused_ == &c) focused_ = nullptr;  // removed: its edit ends without a call
+}
+
+void Scene::forgetObject(GameObject& o) {
+    if (!o.tag_.empty()) {
+        auto it = tags_.find(o.tag_);
+        if (it != tags_.end()) {
+            auto& v = it->second;
+            v.erase(std::remove(v.begin(), v.end(), &o), v.end());
+        }
+    }
+    if (lastClicked_ == &o) lastClicked_ = nullptr;
+    for (auto& c : o.components_) forgetComponent(*c);
+    for (auto& ch : o.children_) forgetObject(*ch);
+}
+
+void Scene::removeMarked() {
+    // onDestroy may destroy more: repeat until nothing is left.
+    while (!doomedComponents_.empty() || !doomedObjects_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(doomedComponents_);
+        for (Component* c : comps) {
+            if (c->owner_->destroyPending_) continue;  // goes with its object below
+            if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && b->awoken_) b->onDestroy();
+        }
+        for (Component* c : comps) {
+            GameObject* o = c->owner_;
+            if (o->destroyPending_) continue;
+            forgetComponent(*c);
+            auto& v = o->components_;
+            auto it = std::find_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; });
+            if (it != v.end()) v.erase(it);
+            if (o->activeInHierarchy()) markChanged();
+        }
+
+        std::vector<GameObject*> objs;
+        objs.swap(doomedObjects_);
+        // An object whose parent is marked goes with the parent.
+        objs.erase(std::remove_if(objs.begin(), objs.end(),
+                                  [](GameObject* o) { return o->parent_->destroyPending_; }),
+                   objs.end());
+        for (GameObject* o : objs) {
+            for (Behaviour* b : o->getComponentsInChildren<Behaviour>())
+                if (b->awoken_) b->onDestroy();
+        }
+        for (GameObject* o : objs) {
+            forgetObject(*o);
+            GameObject* p = o->parent_;
+            bool visible = p->activeInHierarchy() && o->active_;
+            auto& kids = p->children_;
+            auto it = std::find_if(kids.begin(), kids.end(), [o](const auto& k) { return k.get() == o; });
+            assert(it != kids.end());
+            std::unique_ptr<GameObject> dying = std::move(*it);
+            kids.erase(it);
+            dying.reset();
+            if (visible) markChanged();
+        }
+    }
+    // Forget the cursor positions of removed behaviours before compacting.
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < awakeCursor_ && i < behaviours_.size(); ++i)
+        if (behaviours_[i] == nullptr) ++before;
+    awakeCursor_ -= before;
+    compact(behaviours_);
+    compact(animators_);
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    std::vector<GameObject*> stack;
+    for (auto it = root_->children_.rbegin(); it != root_->children_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->name_ == name) return o;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    auto it = tags_.find(std::string(tag));
+    if (it == tags_.end()) return out;
+    out.reserve(it->second.size());
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+
+void Scene::forEachWithTag(std::string_view tag, const std::function<void(GameObject&)>& visit) const {
+    for (GameObject* o : findWithTag(tag)) visit(*o);
+}
+
+// Time -------------------------------------------------------------------------------------------
+
+void Scene::awakePending() {
+    while (awakeCursor_ < behaviours_.size()) {
+        Behaviour* b = behaviours_[awakeCursor_++];
+        if (b == nullptr || b->awoken_ || b->destroyPending_) continue;
+        b->awoken_ = true;
+        b->awake();
+    }
+}
+
+void Scene::frame(float dt) {
+    if (!(dt >= 0.0f)) dt = 0.0f;
+    inFrame_ = true;
+    awakePending();
+
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b == nullptr || !b->awoken_ || b->started_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        b->start();
+    }
+
+    n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) b->update(dt);
+    }
+
+    time_ += dt;
+    n = animators_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Animator* a = animators_[i];
+        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) a->advance(dt);
+    }
+
+    {
+        const CallId limit = nextId_;
+        std::vector<Delayed*> due;
+        for (auto& d : delayed_)
+            if (!d->done && d->id < limit && d->due <= time_ + 1e-9) due.push_back(d.get());
+        std::stable_sort(due.begin(), due.end(), [](const Delayed* a, const Delayed* b) {
+            return a->due < b->due || (a->due == b->due && a->id < b->id);
+        });
+        for (Delayed* d : due) {
+            if (d->done) continue;  // cancelled by an earlier call
+            d->done = true;
+            auto fn = std::move(d->fn);
+            fn();
+        }
+        delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->done; }),
+                       delayed_.end());
+    }
+
+    {
+        std::vector<Routine*> running;
+        for (auto& r : routines_)
+            if (!r->done) running.push_back(r.get());
+        for (Routine* r : running)
+            if (!r->done) runRoutineStep(*r);
+        routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->done; }),
+                        routines_.end());
+    }
+
+    removeMarked();
+    back_ = false;
+    ++frames_;
+    inFrame_ = false;
+}
+
+CallId Scene::invoke(float delaySeconds, std::function<void()> fn, const Component* owner) {
+    if (!fn || tearingDown_) return 0;
+    if (!(delaySeconds > 0.0f)) delaySeconds = 0.0f;
+    CallId id = nextId_++;
+    delayed_.push_back(std::unique_ptr<Delayed>(new Delayed{id, time_ + delaySeconds, std::move(fn), owner}));
+    return id;
+}
+
+void Scene::cancelInvoke(CallId id) {
+    for (auto& d : delayed_)
+        if (d->id == id) d->done = true;
+}
+
+void Scene::runRoutineStep(Routine& r) {
+    // The step is moved out while it runs: it may start or stop routines (moving the list).
+    std::function<bool()> step = std::move(r.step);
+    CallId id = r.id;
+    bool more = step();
+    for (auto& x : routines_) {
+        if (x->id != id) continue;
+        if (x->done) return;
+        if (more) x->step = std::move(step);
+        else x->done = true;
+        return;
+    }
+}
+
+CallId Scene::startRoutine(std::function<bool()> step, const Component* owner) {
+    if (!step || tearingDown_) return 0;
+    CallId id = nextId_++;
+    routines_.push_back(std::unique_ptr<Routine>(new Routine{id, std::move(step), owner}));
+    runRoutineStep(*routines_.back());
+    return id;
+}
+
+CallId Scene::startRoutine(std::vector<std::function<void()>> steps, const Component* owner) {
+    if (steps.empty()) return 0;
+    auto shared = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
+    auto next = std::make_shared<std::size_t>(0);
+    return startRoutine(
+        [shared, next]() {
+            std::size_t k = (*next)++;
+            if ((*shared)[k]) (*shared)[k]();
+            return *next < shared->size();
+        },
+        owner);
+}
+
+void Scene::stopRoutine(CallId id) {
+    for (auto& r : routines_)
+        if (r->id == id) r->done = true;
+}
+
+bool Scene::routineRunning(CallId id) const {
+    for (const auto& r : routines_)
+        if (r->id == id) return !r->done;
+    return false;
+}
+
+bool Scene::needsFrames() const {
+    if (awakeCursor_ < behaviours_.size() || !doomedObjects_.empty() || !doomedComponents_.empty() || back_)
+        return true;
+    for (const auto& d : delayed_)
+        if (!d->done) return true;
+    for (const auto& r : routines_)
+        if (!r->done) return true;
+    for (Animator* a : animators_)
+        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) return true;
+    for (Behaviour* b : behaviours_) {
+        if (b == nullptr || !b->isActiveAndEnabled()) continue;
+        if (!b->started_ || b->needsFrames()) return true;
+    }
+    return false;
+}
+
+// Input ------------------------------------------------------------------------------------------
+
+GameObject* Scene::hitDown(GameObject& o, Vec2 p, Vec2 origin, Vec2 scale, bool& blocked) const {
+    if (!o.active_) return nullptr;
+    const Rect& r = o.rect_;
+    Vec2 s = o.scale_;
+    Vec2 myOrigin{origin.x + scale.x * (r.x + r.w * 0.5f * (1.0f - s.x)),
+                  origin.y + scale.y * (r.y + r.h * 0.5f * (1.0f - s.y))};
+    Vec2 myScale{scale.x * s.x, scale.y * s.y};
+    for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {
+        if (GameObject* hit = hitDown(**it, p, myOrigin, myScale, blocked)) return hit;
+        if (blocked) return nullptr;
+    }
+    Rect world{myOrigin.x, myOrigin.y, r.w * myScale.x, r.h * myScale.y};
+    if (!world.contains(p)) return nullptr;
+    if (firstPressable(o) != nullptr) return &o;
+    if (o.blocksInput_) blocked = true;
+    return nullptr;
+}
+
+GameObject* Scene::hitTest(Vec2 p) const {
+    bool blocked = false;
+    return hitDown(*root_, p, {0.0f, 0.0f}, {1.0f, 1.0f}, blocked);
+}
+
+void Scene::pointerDown(float x, float y) {
+    Vec2 p{x, y};
+    if (pressedControl_ != nullptr) {  // a second press without a release: drop the first
+        pressedControl_->setPressed(false);
+        pressedControl_ = nullptr;
+    }
+    GameObject* hit = hitTest(p);
+    Selectable* s = hit != nullptr ? firstPressable(*hit) : nullptr;
+    if (focused_ != nullptr && focused_ != s) {
+        focus(nullptr);
+        // Ending the edit may have changed the scene: look again.
+        hit = hitTest(p);
+        s = hit != nullptr ? firstPressable(*hit) : nullptr;
+    }
+    if (s == nullptr) return;
+    pressedControl_ = s;
+    s->setPressed(true);
+    s->onPointerDown(p);
+}
+
+void Scene::pointerMove(float x, float y) {
+    if (pressedControl_ != nullptr && pressedControl_->pressable()) pressedControl_->onPointerDrag({x, y});
+}
+
+void Scene::pointerUp(float x, float y) {
+    lastClicked_ = nullptr;
+    Selectable* s = pressedControl_;
+    pressedControl_ = nullptr;
+    if (s == nullptr) return;
+    s->setPressed(false);
+    GameObject* hit = hitTest(x, y);
+    if (hit == &s->gameObject() && s->pressable()) {
+        lastClicked_ = hit;
+        s->handleClick();
+    }
+}
+
+GameObject* Scene::click(float x, float y) {
+    pointerDown(x, y);
+    pointerUp(x, y);
+    return lastClicked_;
+}
+
+bool Scene::press(GameObject& object) {
+    Selectable* s = firstPressable(object);
+    if (s == nullptr) return false;
+    if (focused_ != nullptr && focused_ != s) {
+        focus(nullptr);
+        if (!s->pressable()) return false;
+    }
+    s->handleClick();
+    return true;
+}
+
+void Scene::wheel(float x, float y, float lines) {
+    Vec2 p{x, y};
+    ScrollBar* target = nullptr;
+    for (ScrollBar* bar : root_->getComponentsInChildren<ScrollBar>(true)) {
+        if (!bar->pressable()) continue;
+        bool over = bar->gameObject().worldRect().contains(p) ||
+                    (bar->viewport != nullptr && bar->viewport->worldRect().contains(p)) ||
+                    (bar->content != nullptr && bar->content->worldRect().contains(p));
+        if (over) target = bar;  // the last in draw order is the topmost
+    }
+    if (target != nullptr) target->scrollBy(lines);
+}
+
+void Scene::focus(TextInput* input) {
+    if (focused_ == input) return;
+    TextInput* old = focused_;
+    focused_ = input;
+    if (old != nullptr) old->setFocused(false);
+    if (input != nullptr && focused_ == input) input->setFocused(true);
+}
+
+void Scene::typeText(std::string_view utf8) {
+    for (char32_t c : utf8ToUtf32(utf8)) typeCharacter(c);
+}
+
+void Scene::typeCharacter(char32_t c) {
+    if (focused_ != nullptr && focused_->pressable()) focused_->type(c);
+}
+
+void Scene::textBackspace() {
+    if (focused_ != nullptr && focused_->pressable()) focused_->backspace();
+}
+
+}  // namespace ninesquare
