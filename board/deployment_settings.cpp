@@ -1,0 +1,58 @@
+// The deployment settings table and its current values.
+#include "board/deployment_settings.h"
+
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+
+namespace ninesquare {
+namespace {
+
+std::map<std::string, std::string, std::less<>>& values() {
+    static std::map<std::string, std::string, std::less<>> current = [] {
+        std::map<std::string, std::string, std::less<>> m;
+        for (const auto& s : DeploymentSettings::table()) m[s.key] = s.fallback;
+        return m;
+    }();
+    return current;
+}
+
+std::string& slot(std::string_view key) {
+    auto& v = values();
+    const auto it = v.find(key);
+    if (it == v.end()) throw std::out_of_range("unknown deployment setting " + std::string(key));
+    return it->second;
+}
+
+}  // namespace
+
+const std::vector<DeploymentSetting>& DeploymentSettings::table() {
+    static const std::vector<DeploymentSetting> rows = {
+        {"store.appPage", "NINESQUARE_STORE_APP_PAGE", "https://ninesquare.example/store/ninesquare",
+         "the game's page in the store application (about and rating)"},
+        {"store.webPage", "NINESQUARE_STORE_WEB_PAGE", "https://ninesquare.example/store/ninesquare",
+         "the web address of the same store page (appended to shared messages)"},
+    };
+    return rows;
+}
+
+const std::string& DeploymentSettings::get(std::string_view key) { return slot(key); }
+
+void DeploymentSettings::load(const std::function<const char*(const char*)>& lookup) {
+    for (const auto& s : table()) {
+        const char* v = lookup(s.environment);
+        slot(s.key) = (v != nullptr && *v != '\0') ? std::string(v) : std::string(s.fallback);
+    }
+}
+
+void DeploymentSettings::loadFromEnvironment() {
+    load([](const char* name) -> const char* { return std::getenv(name); });
+}
+
+void DeploymentSettings::set(std::string_view key, std::string value) { slot(key) = std::move(value); }
+
+void DeploymentSettings::reset() {
+    for (const auto& s : table()) slot(s.key) = s.fallback;
+}
+
+}  // namespace ninesquare
