@@ -35,13 +35,16 @@ TEST(Animation, EventsFireOnceInTimeOrderInTheFrameThatReachesThem) {
         .event(0.0f, a.note("zero"))
         .event(0.1f, a.note("tenth"))
         .event(0.1f, a.note("tenth-again"))
+        .event(0.09f, a.note("late-in-frame"))  // frame 5 covers (5/60, 6/60]: time order within it
+        .event(0.085f, a.note("early-in-frame"))
         .event(1.0f, a.note("end"));
     a.animator->addClip(clip);
     a.animator->setTrigger("UsttenCik");
     EXPECT_TRUE(a.fired.empty()) << "events wait for the frame";
     a.frames(90);
     // 0.1 s is reached at the end of frame 5 (6/60), 0.5 s in frame 29, 1.0 s in frame 59.
-    EXPECT_EQ(a.fired, (std::vector<std::string>{"zero@0", "tenth@5", "tenth-again@5", "half@29", "end@59"}));
+    EXPECT_EQ(a.fired, (std::vector<std::string>{"zero@0", "early-in-frame@5", "late-in-frame@5", "tenth@5",
+                                                 "tenth-again@5", "half@29", "end@59"}));
     EXPECT_FALSE(a.animator->playing());
 }
 
