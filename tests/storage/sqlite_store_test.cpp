@@ -285,9 +285,37 @@ std::string expectInMemory(const std::string& path, bool expectTema, const std::
 TEST(SqliteStore, AReadOnlyFileRunsInMemoryWithItsValues) {
     TempDir dir;
     const std::string path = dir.file("prefs.db");
-    storetest::makeStore(path, {{"tema", 2}});
+    storetest::makeStore(path, {{"tema", 1}});
+    // As a crash leaves it: the last commit only in the -wal file.
+    const std::string crashed = dir.file("crashed.db");
+    {
+        auto r = SqliteStore::open(path, fixedClock());
+        r.store->setInt("tema", 2);
+        r.store->commit();
+        writeBytes(crashed, readBytes(path));
+        writeBytes(crashed + "-wal", readBytes(path + "-wal"));
+    }
     ::chmod(path.c_str(), 0444);
-    EXPECT_EQ(storetest::runUnprivileged(dir.path(), [&] { return expectInMemory(path, true, "read-only"); }), "");
+    ::chmod(crashed.c_str(), 0444);
+    EXPECT_EQ(storetest::runUnprivileged(dir.path(), [&] {
+                  return expectInMemory(path, true, "read-only") + expectInMemory(crashed, true, "read-only");
+              }),
+              "");
+}
+
+TEST(SqliteStore, AReadOnlyFileThatIsNoStoreIsStillMovedAside) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    writeBytes(path, randomBytes(5000, 4));
+    ::chmod(path.c_str(), 0444);
+    const std::string result = storetest::runUnprivileged(dir.path(), [&]() -> std::string {
+        auto r = SqliteStore::open(path, fixedClock());
+        if (r.outcome != Outcome::Replaced) return "outcome " + std::to_string(int(r.outcome)) + ": " + r.warning;
+        if (readBytes(r.asidePath) != randomBytes(5000, 4)) return "the file moved aside changed";
+        r.store->setInt("tema", 2);
+        return r.store->commit() ? "" : "the fresh store does not work";
+    });
+    EXPECT_EQ(result, "");
 }
 
 TEST(SqliteStore, AnUnwritableFolderRunsInMemory) {
