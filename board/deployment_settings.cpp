@@ -9,9 +9,13 @@ namespace ninesquare {
 namespace {
 
 std::map<std::string, std::string, std::less<>>& values() {
+    // First use reads the environment, so a deployment needs no start-up call.
     static std::map<std::string, std::string, std::less<>> current = [] {
         std::map<std::string, std::string, std::less<>> m;
-        for (const auto& s : DeploymentSettings::table()) m[s.key] = s.fallback;
+        for (const auto& s : DeploymentSettings::table()) {
+            const char* v = std::getenv(s.environment);
+            m[s.key] = (v != nullptr && *v != '\0') ? v : s.fallback;
+        }
         return m;
     }();
     return current;

@@ -25,11 +25,10 @@ public:
     // std::out_of_range.
     static const std::string& get(std::string_view key);
 
-    // Reads every setting through `lookup` (given an environment variable name, its value or
-    // nullptr). Unset or empty values keep the default. Call once at start-up, before the
-    // scene is built.
+    // The values come from the process environment at first use (unset or empty: the
+    // default). load() reads them again through `lookup` (given a variable name, its value or
+    // nullptr), for tests and for hosts that keep their settings elsewhere.
     static void load(const std::function<const char*(const char*)>& lookup);
-    // load() from the process environment.
     static void loadFromEnvironment();
 
     // For tests and tools: set one value (unknown keys throw std::out_of_range), or go back to

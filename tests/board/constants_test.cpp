@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "board/bank_tables.h"
@@ -70,6 +71,20 @@ TEST(DeploymentSettings, UnknownKeysAreRefused) {
     EXPECT_THROW(DeploymentSettings::get("store.nowhere"), std::out_of_range);
     EXPECT_THROW(DeploymentSettings::set("store.nowhere", "x"), std::out_of_range);
     for (const auto& row : DeploymentSettings::table()) EXPECT_NO_THROW(DeploymentSettings::get(row.key));
+}
+
+}  // namespace
+}  // namespace ninesquare
+
+namespace ninesquare {
+namespace {
+
+// Run with NINESQUARE_STORE_APP_PAGE set (the CTest entry board.StoreLinkFromEnvironment does):
+// the first read of a setting takes the environment's value without any start-up call.
+TEST(DeploymentSettingsFromEnvironment, FirstUseReadsTheEnvironment) {
+    const char* page = std::getenv("NINESQUARE_STORE_APP_PAGE");
+    if (page == nullptr) GTEST_SKIP() << "NINESQUARE_STORE_APP_PAGE is not set";
+    EXPECT_EQ(ConstantValues::hakkindaURL(), page);
 }
 
 }  // namespace
