@@ -173,6 +173,17 @@ const std::vector<Damage>& damages() {
         {"another program's database", [](const std::string& p) {
              rawSql(p, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1, 'ada')");
          }},
+        {"another program's database as its crash left it, with a live log", [](const std::string& p) {
+             const std::string src = p + ".src";
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(src.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1)", nullptr, nullptr, nullptr);
+             writeBytes(p, readBytes(src));
+             writeBytes(p + "-wal", readBytes(src + "-wal"));
+             ASSERT_GT(readBytes(p + "-wal").size(), 0u);
+             sqlite3_close(db);
+             std::filesystem::remove(src);
+         }},
         {"another program's table named prefs", [](const std::string& p) {
              rawSql(p, "CREATE TABLE prefs(name TEXT, setting INTEGER); INSERT INTO prefs VALUES('x', 1)");
          }},
