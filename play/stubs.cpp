@@ -17,7 +17,12 @@ void GameOyna::AlttakiButtonRakamBasildiIslem(int, bool) {}
 void GameOyna::NotButtonBasildi() {}
 void GameOyna::DeleteButtonBasildi(int) {}
 void GameOyna::KontrolEtButtonBasildi() {}
-void GameOyna::CanEksilt() {}
+// The saved-game restore draws the hearts through a life loss: until the lives are built, it
+// takes the life and stores the count, nothing more.
+void GameOyna::CanEksilt() {
+    canSayisi -= 1;
+    PlayerPrefsManager::SetSonCan(canSayisi);
+}
 
 // ---- moves (play/undo.cpp builds these) -------------------------------------------------------
 void GameOyna::HamleSayisiniBirArtir(int, int, int) {}
@@ -26,10 +31,6 @@ void GameOyna::AdimGeriButtonBasildi() {}
 // ---- clock (play/clock.cpp builds these, with the Timer and TimerLight behaviours) -----------
 void GameOyna::SureDoldu() {}
 void attachClockBehaviours(const ClockObjects&) {}  // the two clock behaviours are not here yet
-
-// ---- hints (play/hints.cpp builds these) ------------------------------------------------------
-void GameOyna::YardimButtonBasildi() {}
-void GameOyna::odulluLambaButtonBasildi() {}
 
 // ---- end of a game (play/game_end.cpp builds these) -------------------------------------------
 void GameOyna::SudokuTamamlandiMi() {}
@@ -54,77 +55,6 @@ void GameOyna::LvExpBarGuncelle(int alinanPuan, bool) {
     toplamPuan += alinanPuan;
     setText(totalScoreText, totalScore_Str + " : " + formatN0(toplamPuan));
     PlayerPrefsManager::SetToplamScore(toplamPuan);
-}
-
-// ---- saved game (storage/saved_game.cpp builds these) -----------------------------------------
-// What the restore does on an empty store: nothing to put on the board, the clock and the move
-// counter at 0, five lives, and nothing to continue, so the puzzle selection opens.
-void GameOyna::OncekiOyunuYukle() {
-    timeCounter = PlayerPrefsManager::GetSonOyunZamani();
-    setText(timerText, formatMinutesSeconds(timeCounter));
-    hamleGercekDeger = PlayerPrefsManager::GetSonAdim();
-    setText(hamleText, hamle_Str + " : " + std::to_string(hamleGercekDeger));
-    AlttakiRakamlariYerlestir();
-    isMenuActive = false;
-    OyunSecPaneliAc(0);
-}
-void GameOyna::SonOyunKayitDegerleriniSifirla() {}
-
-// ---- settings (screens/settings.cpp builds this): only opening and closing -------------------
-void GameOyna::AyarlarButtonBasildi(const std::string& islem) {
-    if (islem == "Ayarlar") {
-        showPanel(ayarlarPanel, true);
-        ayarlarGamePlayingLastStatus = isGamePlaying;
-        isGamePlaying = false;
-    } else if (islem == "Close") {
-        isGamePlaying = ayarlarGamePlayingLastStatus;
-        if (PlayerPrefsManager::GetOyunHicOynandiMi() == 0) {
-            PlayerPrefsManager::SetOyunHicOynandiMi(1);
-            isGamePlaying = true;
-        }
-        showPanel(ayarlarPanel, false);
-    }
-    DiliAyarla();
-}
-
-// ---- menu, message and privacy panels (screens/menu.cpp builds these) ------------------------
-// Only the menu's close entry, so the menu can be left again.
-void GameOyna::MenuSecimiYapidi(const std::string& islem) {
-    TitreKisa();
-    if (islem == "close") fire(menuPanel, "UsttenCik");
-}
-void GameOyna::MenudenSecilenPanelCloseButtonuBasildi(const std::string&) {}
-void GameOyna::GizlilikSartlarButtonBasildi(const std::string&) {}
-void GameOyna::MesajPanelAc(const std::string&, const std::string&, const std::string&) {}
-void GameOyna::MesajPanelKapat() {}
-void GameOyna::ExitGame() {}
-
-void MenuGecisScrpt::PaneliKapat() {
-    GameOyna* g = GameOyna::helper;
-    if (g != nullptr) {
-        if (g->isZorlukPanelAcikmi) GameOyna::showPanel(zorlukSecPanel, true);
-        if (g->isAyniOyunPanelAcikmi) GameOyna::showPanel(ayniOyunPanel, true);
-        if (g->isGameStarting && !g->isZorlukPanelAcikmi && !g->isAyniOyunPanelAcikmi) g->isGamePlaying = true;
-        g->isMenuActive = false;
-    }
-    gameObject().setActive(false);
-}
-void MenuGecisScrpt::TextiKapat() { gameObject().setActive(false); }
-
-// ---- puzzle selection (screens/puzzle_select.cpp builds these) -------------------------------
-// Until the selection panel works, opening it starts the last puzzle at once, as closing it
-// without a choice does (the first-run settings step is left to the real panel).
-void GameOyna::OyunSecPaneliAc(int) { OyunSecPaneliKapat(0); }
-void GameOyna::OyunSecPaneliOyunSecildi(int) {}
-void GameOyna::OyunSecPaneliKapat(int) {
-    isZorlukPanelAcikmi = false;
-    showPanel(zorlukSecPanel, false);
-    if (!oncekiOyunOynandimi) {
-        oncekiOyunOynandimi = true;
-        GecisPanoDegerlendir("oncekiOyunEskiOyunaDevam");
-    } else if (isGameStarting) {
-        isGamePlaying = true;
-    }
 }
 
 // ---- floating text (screens/effects.cpp builds this) -----------------------------------------
