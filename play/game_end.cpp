@@ -194,8 +194,8 @@ void GameOyna::LvExpBarGuncelle(int alinanPuan, bool sudokuBasarilimi) {
 
     if (sudokuBasarilimi) {
         if (particleObj != nullptr) {
-            GameObject* effect = scene().instantiate(*particleObj, particleObj->parent());
-            effect->setActive(true);
+            // The template waits under a hidden holder; its copy goes on top of everything.
+            scene().instantiate(*particleObj)->setActive(true);
         }
         const int bestMoves = P::GetEnIyiAdim(d);
         if (bestMoves == 0 || hamleGercekDeger < bestMoves) P::SetEnIyiAdim(d, hamleGercekDeger);

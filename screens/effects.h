@@ -9,6 +9,8 @@ namespace ninesquare {
 // One step of a text effect: shows or pulses the next step, hides its own object at the end.
 class TMEffectleri : public Behaviour {
 public:
+    TMEffectleri() = default;
+    TMEffectleri(const TMEffectleri&) = default;
     GameObject* sonrakiGameObj = nullptr;
 
     // Shows the next step and starts its "TMbuyuVeYokOl" (grow and vanish).
@@ -25,7 +27,9 @@ public:
 // opportunity); a negative delay keeps the object for good.
 class Destroy : public Behaviour {
 public:
-    float autoDestroySecondAfter = -1.0f;
+    explicit Destroy(float seconds = -1.0f) : autoDestroySecondAfter(seconds) {}
+    Destroy(const Destroy&) = default;
+    float autoDestroySecondAfter;
 
     void start() override;
     void AutoDestroy();
