@@ -483,6 +483,15 @@ public:
     static void setInteractable(GameObject* o, bool on);
     static void showPanel(GameObject* o, bool on);
     static void fire(GameObject* o, const std::string& trigger);
+
+    // ---- helpers of play (play/digit_entry.cpp, play/undo.cpp, play/game_end.cpp) ----------
+    // Whether note slot k (1..9) of a cell is shown; shows or hides it (the store untouched).
+    static bool noteShown(GameObject& cell, int k);
+    static void setNoteShown(GameObject& cell, int k, bool on);
+    // Hides every shown note of a cell and stores those notes as 0.
+    void hideNotes(GameObject& cell);
+    // The move label: hamle_Str + " : " + hamleGercekDeger.
+    void showMoveCount();
 };
 
 // The main menu's transition behaviour, on the menu panel object. The end of the menu's exit

@@ -63,11 +63,4 @@ void FitTextHeight::placeHandle(const ScrollBar& bar, GameObject& handle) {
     handle.setRect(Rect{0, (track.h - h) * (1.0f - bar.value()), track.w, h});
 }
 
-void Destroy::start() {
-    if (autoDestroySecondAfter < 0.0f) return;
-    scene().invoke(autoDestroySecondAfter, [this] { AutoDestroy(); }, this);
-}
-
-void Destroy::AutoDestroy() { scene().destroy(&gameObject()); }
-
 }  // namespace ninesquare

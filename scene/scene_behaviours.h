@@ -1,8 +1,10 @@
-// Small behaviours that are scene content: an animation that plays when its object starts, and
-// the timed self-removal of run-time copies (the celebration effect).
+// Small behaviours that are scene content: an animation that plays when its object starts, and a
+// long text that keeps its height. The timed self-removal of run-time copies (Destroy) is one of
+// the effect behaviours (screens/effects.h).
 #pragma once
 
 #include "platform/engine/engine.h"
+#include "screens/effects.h"
 
 #include <string>
 
@@ -44,18 +46,6 @@ private:
     float minHeight_;
     std::string fitted_;
     bool once_ = false;
-};
-
-// Removes its object `autoDestroySecondAfter` seconds after the object starts; 0 means at the
-// next opportunity, a negative value never.
-class Destroy : public Behaviour {
-public:
-    explicit Destroy(float seconds = -1.0f) : autoDestroySecondAfter(seconds) {}
-    Destroy(const Destroy&) = default;
-    float autoDestroySecondAfter;
-    void start() override;
-    void AutoDestroy();
-    bool needsFrames() const override { return false; }
 };
 
 }  // namespace ninesquare

@@ -72,6 +72,11 @@ prepare(${WORK_DIR}/length)
 file(APPEND ${WORK_DIR}/length/bank4.txt "123 010\n")
 embed(${WORK_DIR}/length FALSE "bank4.txt:102: expected 81 digits and 81 flags, found 3 and 3")
 
+# A character CMake lists would split on.
+prepare(${WORK_DIR}/semicolon)
+file(APPEND ${WORK_DIR}/semicolon/bank1.txt "# a;b\n")
+embed(${WORK_DIR}/semicolon FALSE "bank1.txt: unexpected ';'")
+
 # A missing file.
 prepare(${WORK_DIR}/missing)
 file(REMOVE ${WORK_DIR}/missing/bank2.txt)

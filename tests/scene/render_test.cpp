@@ -40,6 +40,13 @@ protected:
             }
         return false;
     }
+    // On a fresh install the puzzle selection comes first, then the settings: the player picks
+    // puzzle 1 and closes the settings, and the board is theirs.
+    void toTheBoard() {
+        if (shown("zorlukSecPanel")) press("puzzle:1");
+        if (shown("ayarlarPanel")) press("ayarlarPanel.Close");
+        ASSERT_TRUE(g->isGamePlaying);
+    }
     static bool near(std::array<int, 4> a, std::array<int, 3> b, int tolerance = 3) {
         for (int k = 0; k < 3; ++k)
             if (std::abs(a[k] - b[k]) > tolerance) return false;
@@ -54,8 +61,11 @@ TextService* RenderTest::text_ = nullptr;
 
 TEST_F(RenderTest, TheFreshBoardInTheLightTheme) {
     start();
-    frames(60);  // the hearts have appeared
+    frames(2);
     ASSERT_TRUE(text_->ok());
+    draw("fresh_start");
+    toTheBoard();
+    frames(60);  // the hearts have appeared
     OffscreenCanvas& c = draw("fresh_board");
     ASSERT_TRUE(c.ok());
     // Screen background and the board's lines: thick between blocks, thin between cells.
@@ -82,6 +92,7 @@ TEST_F(RenderTest, TheFreshBoardInTheLightTheme) {
 TEST_F(RenderTest, TheDarkThemeAndAUsedUpDigit) {
     store.setInt("tema", 2);
     start();
+    toTheBoard();
     g->kalanRakamlar[9] = 0;
     g->AlttakiRakamlariYerlestir();
     frames(60);

@@ -39,6 +39,8 @@ protected:
         store.setInt("nasil_oynanir_gosterildimi", 1);
         if (!store.hasKey("son_oynanan_oyun")) store.setInt("son_oynanan_oyun", 1);
         start();
+        // Start-up without a saved game opens the puzzle selection: close it as the player would.
+        if (g->isZorlukPanelAcikmi) g->OyunSecPaneliKapat(0);
         if (!g->isGamePlaying) g->oyunuBaslat();
         frames(1);
     }

@@ -119,7 +119,12 @@ TEST_F(SceneStructureTest, TheDigitPadHasNineButtonsWithTheirDigitAndCountLabels
 }
 
 TEST_F(SceneStructureTest, PanelsAreHiddenAtStartAndBlockTheBoard) {
+    store.setInt("nasil_oynanir_gosterildimi", 1);  // no first-run settings on closing the selection
     start();
+    // Without a saved game start-up opens the puzzle selection and nothing else.
+    EXPECT_TRUE(g->zorlukSecPanel->activeSelf());
+    EXPECT_TRUE(g->zorlukSecPanel->blocksInput());
+    g->OyunSecPaneliKapat(0);
     for (GameObject* p : {g->menuPanel, g->zorlukSecPanel, g->ayniOyunPanel, g->ayarlarPanel, g->panelOncekiOyun,
                           g->panelOyunBittiPuanli, g->mesajPanel, g->gizlilikPanel, g->oyunHakkindaPanel,
                           g->istatistikPanel, g->dilPanel, g->googlePlayGamesPanel, g->nasilOynanirPanel,
