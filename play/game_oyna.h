@@ -30,6 +30,7 @@
 #include "platform/engine/engine.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,25 +246,26 @@ public:
     std::string islem1Str;
     std::string islem2Str;
 
-    // Board sprites (named looks) and the lamp button's two pictures.
+    // Board sprites (named looks of the renderer's sprite registry) and the lamp button's two
+    // pictures.
     std::string buttonSpriteDefault = "cell";
     std::string buttonSpriteSecili = "cellEmphasis";
     std::string buttonPasif = "padUsedUp";
-    std::string ampulYaniyor = "lampLit";
-    std::string ampulAd = "lampAdvert";
+    std::string ampulYaniyor = "lamp";
+    std::string ampulAd = "lampAd";
 
     // Settings pictures.
     std::string soundOnSprite = "soundOn";
     std::string soundOffSprite = "soundOff";
     std::string vibrationOnSprite = "vibrationOn";
     std::string vibrationOffSprite = "vibrationOff";
-    std::string hataliGosterilsinOnSprite = "checkingAutomatic";
-    std::string hataliGosterilsinOffSprite = "checkingManual";
+    std::string hataliGosterilsinOnSprite = "checkOn";
+    std::string hataliGosterilsinOffSprite = "checkOff";
     std::string temaAcikSprite = "themeLight";
     std::string temaKoyuSprite = "themeDark";
     // Result marks of the puzzle selection.
-    std::string oyunBasarili = "markSolved";
-    std::string oyunBasarisiz = "markAttempted";
+    std::string oyunBasarili = "check";
+    std::string oyunBasarisiz = "close";
 
     // Sound clips (synthesised, by name) and the controller's audio source.
     std::string audioClipWrong = "audioClipWrong";
@@ -410,6 +412,10 @@ public:
     GameObject* ayarlarBaslik = nullptr;
     GameObject* ayarlarDilText = nullptr;
 
+    // Told the language each time DiliAyarla applies one (its font tag: "tr", "zh-CN", "ja", ...),
+    // so a front end can pick the fonts of that language. May be empty.
+    std::function<void(const std::string&)> onTextLanguage;
+
     // String slots filled by DiliAyarla.
     std::string Devam_Str, GameOverFaild_Str, GameOverBasarili_Str, TimeOver_Str;
     std::string gunlukOduluAldiniz_Str, reklamIzlemeOduluAldiniz_Str, name_Str, hamle_Str;
@@ -477,6 +483,51 @@ public:
     static void setInteractable(GameObject* o, bool on);
     static void showPanel(GameObject* o, bool on);
     static void fire(GameObject* o, const std::string& trigger);
+
+    // ---- helpers of play (play/digit_entry.cpp, play/undo.cpp, play/game_end.cpp) ----------
+    // Whether note slot k (1..9) of a cell is shown; shows or hides it (the store untouched).
+    static bool noteShown(GameObject& cell, int k);
+    static void setNoteShown(GameObject& cell, int k, bool on);
+    // Hides every shown note of a cell and stores those notes as 0.
+    void hideNotes(GameObject& cell);
+    // The move label: hamle_Str + " : " + hamleGercekDeger.
+    void showMoveCount();
 };
+
+// The main menu's transition behaviour, on the menu panel object. The end of the menu's exit
+// animation ("UsttenCik") calls PaneliKapat; TextiKapat only hides the menu panel.
+class MenuGecisScrpt : public Behaviour {
+public:
+    GameObject* zorlukSecPanel = nullptr;
+    GameObject* ayniOyunPanel = nullptr;
+    GameObject* sonrakiGameObj = nullptr;  // not used by its operations
+
+    void PaneliKapat();
+    void TextiKapat();
+    bool needsFrames() const override { return false; }
+};
+
+// A puzzle button of the selection panel: its position on the page, 1..25 (the same number its
+// press passes to OyunSecPaneliOyunSecildi).
+class OyunSecBttn : public Behaviour {
+public:
+    explicit OyunSecBttn(int id = 0) : ButtonId(id) {}
+    int ButtonId = 0;
+    bool needsFrames() const override { return false; }
+};
+
+// The objects the scene makes for the two clock behaviours. play/clock.cpp puts the `Timer` on
+// `timer` (its timeText = the board clock label, the same label as GameOyna::timerText) and the
+// `TimerLight` on `timerLight` (its timeText = the magnifier's cool-down label, its lambaImage =
+// the lamp picture on the magnifier button).
+struct ClockObjects {
+    GameObject* timer = nullptr;
+    GameObject* timerLight = nullptr;
+    Text* timeText = nullptr;
+    Text* coolDownText = nullptr;
+    Image* lambaImage = nullptr;
+};
+// Called once by the scene builder, after the controller exists and before the first frame.
+void attachClockBehaviours(const ClockObjects& objects);
 
 }  // namespace ninesquare

@@ -1,0 +1,414 @@
+// The automation script language: parsing, executing, keys and dumps (see script_runner.h).
+#include "platform/headless/script_runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+namespace ninesquare {
+namespace {
+
+constexpr double kLongestWait = 86400.0;  // one day of frames is the most one line may ask
+
+std::string_view trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+        if (j > i) out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+std::optional<double> number(std::string_view w) {
+    if (w.empty() || w.size() > 64) return std::nullopt;
+    const std::string s(w);
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string quoted(std::string_view s) {
+    std::string out = "\"";
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string colorJson(const Color& c) {
+    const auto b = c.toBytes();
+    return "[" + std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + "," +
+           std::to_string(b[3]) + "]";
+}
+
+
+const Selectable* firstPressable(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->pressable()) return s;
+    return nullptr;
+}
+
+// Pre-order walk in draw order: is an active blocking panel, drawn above `target` and not one
+// of its ancestors, lying over point p?
+const GameObject* coveringPanel(const GameObject& root, const GameObject& target, Vec2 p) {
+    bool passed = false;
+    const GameObject* found = nullptr;
+    const std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+        if (found || !o.activeSelf()) return;
+        if (passed && o.blocksInput() && o.worldRect().contains(p)) {
+            found = &o;
+            return;
+        }
+        for (std::size_t i = 0; i < o.childCount() && !found; ++i) walk(*o.child(i));
+        if (&o == &target) passed = true;
+    };
+    walk(root);
+    return found;
+}
+
+}  // namespace
+
+// ---- keys -------------------------------------------------------------------------------------
+
+std::optional<AppKey> parseAppKey(std::string_view w) {
+    using K = AppKey::Kind;
+    if (w.size() == 1 && w[0] >= '1' && w[0] <= '9') return AppKey{K::Digit, w[0] - '0'};
+    if (w == "back") return AppKey{K::Back, 0};
+    if (w == "delete") return AppKey{K::Delete, 0};
+    if (w == "note") return AppKey{K::Note, 0};
+    if (w == "undo") return AppKey{K::Undo, 0};
+    if (w == "up") return AppKey{K::Up, 0};
+    if (w == "down") return AppKey{K::Down, 0};
+    if (w == "left") return AppKey{K::Left, 0};
+    if (w == "right") return AppKey{K::Right, 0};
+    return std::nullopt;
+}
+
+std::string appKeyName(const AppKey& key) {
+    switch (key.kind) {
+        case AppKey::Kind::Back: return "back";
+        case AppKey::Kind::Digit: return std::to_string(key.digit);
+        case AppKey::Kind::Delete: return "delete";
+        case AppKey::Kind::Note: return "note";
+        case AppKey::Kind::Undo: return "undo";
+        case AppKey::Kind::Up: return "up";
+        case AppKey::Kind::Down: return "down";
+        case AppKey::Kind::Left: return "left";
+        case AppKey::Kind::Right: return "right";
+    }
+    return "?";
+}
+
+PressOutcome pressLikeAClick(Scene& scene, GameObject& object, std::string* coveredBy) {
+    if (!object.activeInHierarchy()) return PressOutcome::Hidden;
+    if (!firstPressable(object)) return PressOutcome::NotPressable;
+    if (const GameObject* panel = coveringPanel(scene.root(), object, object.worldRect().centre())) {
+        if (coveredBy) *coveredBy = panel->name();
+        return PressOutcome::Covered;
+    }
+    return scene.press(object) ? PressOutcome::Clicked : PressOutcome::NotPressable;
+}
+
+KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key) {
+    KeyResult r;
+    int dx = 0, dy = 0;
+    switch (key.kind) {
+        case AppKey::Kind::Back: scene.pressBack(); return r;
+        case AppKey::Kind::Digit: r.target = keys.padPrefix + std::to_string(key.digit); break;
+        case AppKey::Kind::Delete: r.target = keys.deleteButton; break;
+        case AppKey::Kind::Note: r.target = keys.noteButton; break;
+        case AppKey::Kind::Undo: r.target = keys.undoButton; break;
+        case AppKey::Kind::Up: dy = -1; break;
+        case AppKey::Kind::Down: dy = 1; break;
+        case AppKey::Kind::Left: dx = -1; break;
+        case AppKey::Kind::Right: dx = 1; break;
+    }
+    if (r.target.empty()) {
+        if (!keys.moveSelection) r.outcome = KeyResult::Outcome::NoHook;
+        else keys.moveSelection(dx, dy);
+        return r;
+    }
+    GameObject* o = scene.find(r.target);
+    if (!o) r.outcome = KeyResult::Outcome::NoObject;
+    else if (pressLikeAClick(scene, *o) != PressOutcome::Clicked) r.outcome = KeyResult::Outcome::NotPressable;
+    return r;
+}
+
+// ---- dumps ------------------------------------------------------------------------------------
+
+namespace {
+
+std::string fieldValueJson(const std::variant<std::int64_t, double, bool, std::string>& v) {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    if (const auto* d = std::get_if<double>(&v)) {
+        if (!std::isfinite(*d)) return "null";
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.9g", *d);
+        return buf;
+    }
+    return quoted(std::get<std::string>(v));
+}
+
+}  // namespace
+
+std::string dumpObject(const GameObject& o) {
+    const Text* text = o.getComponent<Text>();
+    const Image* image = o.getComponent<Image>();
+    std::string s = "{\"name\":" + quoted(o.name()) + ",\"tag\":" + quoted(o.tag()) +
+                    ",\"active\":" + (o.activeInHierarchy() ? "true" : "false");
+    s += ",\"text\":" + (text ? quoted(text->text()) : std::string("null"));
+    s += ",\"textColor\":" + (text ? colorJson(text->color()) : std::string("null"));
+    s += ",\"imageColor\":" + (image ? colorJson(image->color()) : std::string("null"));
+    s += ",\"sprite\":" + (image ? quoted(image->sprite()) : std::string("null"));
+    s += std::string(",\"pressable\":") + (firstPressable(o) ? "true" : "false");
+    for (const auto& c : o.components()) {
+        const auto* record = dynamic_cast<const DumpRecord*>(c.get());
+        if (!record) continue;
+        std::vector<DumpField> fields;
+        record->dumpFields(fields);
+        s += ",\"record\":{";
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i) s += ",";
+            s += quoted(fields[i].name) + ":" + fieldValueJson(fields[i].value);
+        }
+        s += "}";
+        break;
+    }
+    return s + "}";
+}
+
+// ---- parsing ----------------------------------------------------------------------------------
+
+ParsedScript parseScript(std::string_view text) {
+    ParsedScript out;
+    int lineNo = 0;
+    std::size_t pos = 0;
+    const auto error = [&](std::string message) {
+        ParsedScript failed;
+        failed.error = ScriptError{lineNo, std::move(message)};
+        return failed;
+    };
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view raw = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        const std::string_view line = trim(raw);
+        if (line.empty() || line.front() == '#') {
+            if (end == text.size()) break;
+            continue;
+        }
+        if (line.find('\0') != std::string_view::npos) {
+            return error("malformed line: it holds a NUL byte");
+        }
+        const auto w = words(line);
+        const std::string_view cmd = w[0];
+        const std::string_view rest = trim(line.substr(cmd.size()));
+        ScriptCommand c;
+        c.line = lineNo;
+        if (cmd == "press") {
+            if (rest.empty()) return error("press needs an object name: press NAME");
+            c.op = ScriptCommand::Op::Press;
+            c.text = std::string(rest);
+        } else if (cmd == "click") {
+            std::optional<double> x, y;
+            if (w.size() == 3) {
+                x = number(w[1]);
+                y = number(w[2]);
+            }
+            if (!x || !y) return error("click needs two numbers: click X Y");
+            c.op = ScriptCommand::Op::Click;
+            c.x = static_cast<float>(*x);
+            c.y = static_cast<float>(*y);
+        } else if (cmd == "key") {
+            std::optional<AppKey> k;
+            if (w.size() == 2) k = parseAppKey(w[1]);
+            if (!k)
+                return error("key needs one of back, 1-9, delete, note, undo, up, down, left, right");
+            c.op = ScriptCommand::Op::Key;
+            c.key = *k;
+        } else if (cmd == "wait") {
+            std::optional<double> s;
+            if (w.size() == 2) s = number(w[1]);
+            if (!s || *s < 0.0 || *s > kLongestWait)
+                return error("wait needs a number of seconds from 0 to 86400: wait SECONDS");
+            c.op = ScriptCommand::Op::Wait;
+            c.frames = static_cast<std::int64_t>(std::llround(*s * 60.0));
+        } else if (cmd == "screenshot") {
+            if (rest.empty()) return error("screenshot needs a file: screenshot PATH");
+            c.op = ScriptCommand::Op::Screenshot;
+            c.text = std::string(rest);
+        } else if (cmd == "dump") {
+            c.op = ScriptCommand::Op::Dump;
+            c.text = std::string(rest);
+        } else if (cmd == "quit") {
+            if (w.size() != 1) return error("quit takes nothing after it");
+            c.op = ScriptCommand::Op::Quit;
+        } else {
+            std::string shown(cmd.substr(0, 40));
+            return error("unknown command " + quoted(shown));
+        }
+        out.commands.push_back(std::move(c));
+        if (end == text.size()) break;
+    }
+    return out;
+}
+
+// ---- executing --------------------------------------------------------------------------------
+
+ScriptRunner::ScriptRunner(ScriptHost host, ParsedScript script, std::string label)
+    : host_(std::move(host)), commands_(std::move(script.commands)), label_(std::move(label)) {
+    if (script.error) fail(script.error->line, script.error->message, 2);
+}
+
+std::string ScriptRunner::where(int line) const { return label_ + ":" + std::to_string(line) + ": "; }
+
+void ScriptRunner::fail(int line, const std::string& message, int code) {
+    if (host_.err) *host_.err << where(line) << message << '\n';
+    exitCode_ = code;
+    finished_ = true;
+}
+
+void ScriptRunner::note(int line, const std::string& message) {
+    if (host_.err) *host_.err << where(line) << "note: " << message << '\n';
+}
+
+std::int64_t ScriptRunner::step() {
+    while (!finished_ && waiting_ == 0) {
+        if (host_.quitRequested && host_.quitRequested()) {
+            finished_ = quit_ = true;
+            break;
+        }
+        if (next_ >= commands_.size()) {
+            finished_ = true;
+            break;
+        }
+        execute(commands_[next_++]);
+    }
+    return finished_ ? 0 : waiting_;
+}
+
+void ScriptRunner::frameDone() {
+    if (waiting_ > 0) --waiting_;
+    if (host_.quitRequested && host_.quitRequested()) {
+        waiting_ = 0;
+        finished_ = quit_ = true;
+    }
+}
+
+int ScriptRunner::runToEnd() {
+    while (!finished_) {
+        const std::int64_t n = step();
+        for (std::int64_t i = 0; i < n && !finished_; ++i) {
+            if (host_.frame) host_.frame();
+            frameDone();
+        }
+    }
+    return exitCode_;
+}
+
+void ScriptRunner::execute(const ScriptCommand& c) {
+    Scene& scene = *host_.scene;
+    const KeyBindings defaults;
+    const KeyBindings& keys = host_.keys ? *host_.keys : defaults;
+    const auto input = [&] {
+        if (host_.afterInput) host_.afterInput();
+    };
+    switch (c.op) {
+        case ScriptCommand::Op::Press: {
+            GameObject* o = scene.find(c.text);
+            if (!o) return fail(c.line, "no object named " + quoted(c.text), 2);
+            std::string panel;
+            switch (pressLikeAClick(scene, *o, &panel)) {
+                case PressOutcome::Clicked: break;
+                case PressOutcome::Hidden: note(c.line, "press " + c.text + ": hidden, nothing happened"); break;
+                case PressOutcome::NotPressable:
+                    note(c.line, "press " + c.text + ": not pressable, nothing happened");
+                    break;
+                case PressOutcome::Covered:
+                    note(c.line, "press " + c.text + ": covered by " + quoted(panel) + ", nothing happened");
+                    break;
+            }
+            input();
+            return;
+        }
+        case ScriptCommand::Op::Click:
+            scene.click(c.x, c.y);
+            input();
+            return;
+        case ScriptCommand::Op::Key: {
+            const KeyResult r = applyKey(scene, keys, c.key);
+            const std::string name = "key " + appKeyName(c.key);
+            if (r.outcome == KeyResult::Outcome::NoObject)
+                note(c.line, name + ": no object named " + quoted(r.target) + ", nothing happened");
+            else if (r.outcome == KeyResult::Outcome::NotPressable)
+                note(c.line, name + ": " + r.target + " is not pressable, nothing happened");
+            else if (r.outcome == KeyResult::Outcome::NoHook)
+                note(c.line, name + ": this scene has no selection to move, nothing happened");
+            input();
+            return;
+        }
+        case ScriptCommand::Op::Wait:
+            waiting_ = c.frames;
+            return;
+        case ScriptCommand::Op::Screenshot: {
+            std::string error = "no screenshots in this front end";
+            if (!host_.screenshot || !host_.screenshot(c.text, &error))
+                fail(c.line, "screenshot " + c.text + ": " + error, 1);
+            return;
+        }
+        case ScriptCommand::Op::Dump: {
+            if (!c.text.empty()) {
+                const GameObject* o = scene.find(c.text);
+                if (!o) return fail(c.line, "no object named " + quoted(c.text), 2);
+                if (host_.out) *host_.out << dumpObject(*o) << '\n';
+            } else {
+                const std::function<void(const GameObject&)> all = [&](const GameObject& o) {
+                    if (host_.out) *host_.out << dumpObject(o) << '\n';
+                    for (std::size_t i = 0; i < o.childCount(); ++i) all(*o.child(i));
+                };
+                for (std::size_t i = 0; i < scene.root().childCount(); ++i) all(*scene.root().child(i));
+            }
+            if (host_.out) host_.out->flush();
+            return;
+        }
+        case ScriptCommand::Op::Quit:
+            finished_ = true;
+            quit_ = true;
+            return;
+    }
+}
+
+}  // namespace ninesquare

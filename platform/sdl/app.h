@@ -1,0 +1,35 @@
+// The desktop game's program: command line, the window with its event loop, and the headless
+// twin. main() only forwards to runApp.
+#pragma once
+
+#include "platform/device.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ninesquare {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::string> prefs;   // --prefs FILE
+    std::optional<std::string> script;  // --script FILE ("-" reads standard input)
+    // Headless only: what the device reports (--lang CODE, --date YYYY-MM-DD), so a run does not
+    // depend on the machine it runs on.
+    std::string language = "en";
+    LocalDate date{2024, 1, 1};
+    // Ends once the first frame is presented, after printing "first frame" (benchmarks).
+    bool exitAfterFirstFrame = false;
+    int windowWidth = 540, windowHeight = 960;  // --size WxH
+};
+
+enum class ParseOutcome { Run, Help, Error };
+// Reads the arguments after the program name. Error: `message` says what is wrong.
+ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message);
+std::string appUsage();
+
+// Runs the game; returns the process's exit code (0, 1 for a failure to start or to write a
+// screenshot, 2 for a bad command line or script).
+int runApp(const AppOptions& options);
+
+}  // namespace ninesquare

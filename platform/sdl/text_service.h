@@ -1,0 +1,90 @@
+// The text service: lays out and rasterises UTF-8 text with per-glyph font fallback chosen
+// through fontconfig by language, so every script the game speaks renders without empty boxes.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace ninesquare {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+enum class TextAlign { Left, Center, Right };
+
+// What to lay out. Sizes are in pixels of the target (the renderer scales canvas units first).
+struct TextRequest {
+    std::string_view text;    // UTF-8; "\n" breaks lines, "\r\n" counts as one break
+    std::string_view lang;    // fontconfig language ("en", "tr", "zh-cn", "ja", "ko", ...)
+    int pixelSize = 32;       // the em size
+    bool bold = false;
+    int wrapWidth = 0;        // break lines to fit this width; 0 = only at "\n"
+    TextAlign align = TextAlign::Center;  // lines within the block
+    float lineSpacing = 1.0f;  // multiplies the line advance
+};
+
+struct TextMetrics {
+    int width = 0;      // the widest line
+    int height = 0;     // first line's top to last line's bottom
+    int lines = 0;
+    int ascent = 0;     // of the first line: top to baseline
+    // render() only: the blank border of the surface on every side (glyphs may overhang their
+    // advance); the block's top-left corner lies at (margin, margin) in the surface.
+    int margin = 0;
+};
+
+class TextService {
+public:
+    // Starts fontconfig and SDL_ttf (needs no display and no SDL_Init).
+    TextService();
+    ~TextService();
+    TextService(const TextService&) = delete;
+    TextService& operator=(const TextService&) = delete;
+
+    // False when SDL_ttf or fontconfig could not start; then every call returns empty results.
+    bool ok() const { return ok_; }
+
+    // Measures without drawing.
+    TextMetrics measure(const TextRequest& request);
+    // Draws the block as white ink whose alpha is the coverage (tint it with a colour mod);
+    // nullptr for text with no visible ink (empty or blanks only), with metrics still filled.
+    SurfacePtr render(const TextRequest& request, TextMetrics* metrics = nullptr);
+
+    // The codepoints of `utf8` that no font of the chain for (lang, bold) provides, in order of
+    // first appearance. Line breaks, blanks and zero-width marks never count as missing.
+    std::vector<char32_t> missingCodepoints(std::string_view utf8, std::string_view lang,
+                                            bool bold = false);
+    // The font that provides cp in the chain for lang: "file#index", "" when none does.
+    std::string fontFor(char32_t cp, std::string_view lang, bool bold = false);
+
+    // Fonts opened so far (face and size pairs); for the memory report of benchmarks.
+    std::size_t openFontCount() const;
+
+private:
+    struct Face;
+    struct Chain;
+    struct Layout;
+
+    Chain& chain(std::string_view lang, bool bold);
+    int faceIndexFor(Chain& chain, char32_t cp, bool* missing);
+    TTF_Font* fontAt(Face& face, int pixelSize);
+    Layout layout(const TextRequest& request);
+
+    bool ok_ = false;
+    bool ttfStarted_ = false;
+    std::vector<std::unique_ptr<Face>> faces_;
+    std::unordered_map<std::string, std::size_t> faceByKey_;
+    std::unordered_map<std::string, std::unique_ptr<Chain>> chains_;
+};
+
+}  // namespace ninesquare

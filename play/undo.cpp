@@ -1,0 +1,74 @@
+// The move counter and history, and undo, which takes the recorded moves back newest first.
+#include "play/game_oyna.h"
+
+#include "board/records.h"
+#include "board/constant_values.h"
+#include "storage/player_prefs_manager.h"
+
+#include <string>
+
+namespace ninesquare {
+
+void GameOyna::showMoveCount() {
+    setText(hamleText, hamle_Str + " : " + std::to_string(hamleGercekDeger));
+}
+
+void GameOyna::HamleSayisiniBirArtir(int hButtonId, int hButtonDeger, int hButtonOncekiDeger) {
+    setInteractable(adimBackButton, true);
+    hamleGercekDeger += 1;
+    showMoveCount();
+
+    // The fifth counted move makes the game count as played.
+    if (hamleGercekDeger == ConstantValues::oynanOyunSayisininArtirilacagiDeger) {
+        const int d = suOynananZorluk;
+        const int n = suOynananNo;
+        PlayerPrefsManager::SetOynananOyunSayisi(d, PlayerPrefsManager::GetOynananOyunSayisi(d) + 1);
+        if (PlayerPrefsManager::GetZorlukOyunBasarilimi(d, n) != 1)
+            PlayerPrefsManager::SetZorlukOyunBasarilimi(d, n, 9);
+    }
+
+    oynananHamleler.push_back({hButtonId, hButtonDeger, hButtonOncekiDeger});
+
+    // The saved game keeps the time and the counter of the last counted move.
+    PlayerPrefsManager::SetSonOyunZamani(timeCounter);
+    PlayerPrefsManager::SetSonAdim(hamleGercekDeger);
+}
+
+void GameOyna::AdimGeriButtonBasildi() {
+    if (isGamePlaying && seciliButton != nullptr && !oynananHamleler.empty()) {
+        TitreKisa();
+        if (Image* im = imageOf(seciliButton)) im->setSprite(buttonSpriteDefault);
+
+        const std::array<int, 3> row = oynananHamleler.back();
+        if (GameObject* cell = cellWithId(row[0])) {
+            seciliButton = cell;
+            const ButtonRakam& r = record(*cell);
+            buttonX = r.buttonX;
+            buttonY = r.buttonY;
+            buttonPanel = r.buttonPanel;
+
+            if (row[2] != 0) {
+                notButtonAktifMi = false;
+                if (Image* im = imageOf(notButton)) im->setColor(colorNotButtonDefault);
+                AlttakiButtonRakamBasildiIslem(row[2], true);
+            } else {
+                DeleteButtonBasildi(row[1]);
+            }
+        }
+        oynananHamleler.pop_back();
+
+        // Undo advances the counter too, but the saved counter stays that of the last counted
+        // move and the played-game rule is not applied.
+        hamleGercekDeger += 1;
+        showMoveCount();
+
+        RakamlariYerlestir(false);
+        if (seciliButton != nullptr) {
+            if (Image* im = imageOf(seciliButton)) im->setSprite(buttonSpriteSecili);
+            fire(seciliButton, "etkilendi");
+        }
+    }
+    if (oynananHamleler.empty()) setInteractable(adimBackButton, false);
+}
+
+}  // namespace ninesquare

@@ -1,0 +1,24 @@
+// The scene the front ends build: the game scene on the app's store, with the keyboard and the
+// interface language's fonts wired to it.
+#include "play/game_oyna.h"
+#include "scene/game_scene.h"
+#include "scene/scene_builder.h"
+#include "storage/player_prefs_manager.h"
+
+namespace ninesquare {
+
+void buildScene(Scene& scene, AppServices& services) {
+    if (services.store != nullptr) PlayerPrefsManager::setStore(services.store);
+    GameOyna& g = buildGameScene(scene);
+    services.keys.padPrefix = "pad:";
+    services.keys.deleteButton = "deleteButton";
+    services.keys.noteButton = "notButton";
+    services.keys.undoButton = "adimBackButton";
+    // The arrows move across (Y) and down (X) the board, as it is laid out on screen.
+    services.keys.moveSelection = [](int dx, int dy) {
+        if (GameOyna::helper != nullptr) GameOyna::helper->SecimiTasi(dy, dx);
+    };
+    if (services.setTextLanguage) g.onTextLanguage = services.setTextLanguage;
+}
+
+}  // namespace ninesquare

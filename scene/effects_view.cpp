@@ -1,0 +1,88 @@
+// The transient effects: the floating text, the start countdown panel and the celebration
+// template that a solved puzzle copies.
+#include "play/game_oyna.h"
+#include "scene/scene_behaviours.h"
+#include "scene/scene_kit.h"
+#include "scene/scene_parts.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ninesquare::scene_parts {
+namespace {
+
+using namespace scene_kit;
+
+void buildFloatingText(Scene& s, GameOyna& g, GameObject* layer) {
+    Image* pill = box(s, layer, "gosterileceYazi_Text_GmObj", Rect{140, 820, 800, 170}, ink::kAccent, 85.0f);
+    GameObject* o = &pill->gameObject();
+    g.gosterileceYazi_Text_GmObj = o;
+    g.gosterileceYazi_Text_TMP =
+        &label(s, o, "gosterileceYazi_Text_TMP", Rect{24, 0, 752, 170}, "", TextStyle{64, ink::kOnAccent, true})->gameObject();
+    auto* anim = o->addComponent<Animator>();
+    AnimationClip grow;
+    grow.name = "TMbuyuVeYokOl";
+    grow.tween(TweenProperty::Scale, 0.0f, 0.45f, 0.4f, 1.0f, Ease::OutBack)
+        .tween(TweenProperty::Scale, 1.4f, 0.5f, 1.0f, 1.25f, Ease::OutQuad)
+        .tween(TweenProperty::Alpha, 0.0f, 0.15f, 0.0f, 1.0f)
+        .tween(TweenProperty::Alpha, 1.4f, 0.5f, 1.0f, 0.0f, Ease::InQuad)
+        .event(1.9f, [](GameObject& self) { self.setActive(false); });
+    anim->addClip(grow);
+    o->setActive(false);
+}
+
+void buildCountdown(Scene& s, GameOyna& g, GameObject* layer) {
+    Image* backdrop = box(s, layer, "gameStartingCounterPanel", Rect{0, 0, kCanvasWidth, kCanvasHeight}, ink::kDim);
+    GameObject* p = &backdrop->gameObject();
+    p->setBlocksInput(true);
+    g.gameStartingCounterPanel = p;
+    g.PanelGameStartingCounter_Start_Text =
+        &label(s, p, "PanelGameStartingCounter_Start_Text", Rect{90, 860, 900, 200}, "", TextStyle{120, ink::kOnAccent, true})
+             ->gameObject();
+    p->setActive(false);  // no operation shows the countdown in this game
+}
+
+// Confetti: pieces that fall and fade from the top of the screen. The template sits under a
+// hidden holder; its copies (made at run time under the scene root) play at once and remove
+// themselves.
+void buildCelebration(Scene& s, GameOyna& g, GameObject* layer) {
+    GameObject* holder = node(s, layer, "sablonlar", Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    holder->setActive(false);
+    GameObject* effect = node(s, holder, "particleObj", Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    effect->addComponent<Destroy>(3.0f);
+    const std::array<Color, 6> colours{ink::rgb(52, 104, 235), ink::rgb(245, 166, 35), ink::rgb(236, 72, 120),
+                                       ink::rgb(40, 190, 120), ink::rgb(150, 90, 230), ink::rgb(250, 210, 60)};
+    std::uint32_t seed = 20261223u;  // fixed: every run shows the same confetti
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 48; ++i) {
+        const float w = next(16, 28), h = next(26, 44);
+        Image* piece = box(s, effect, "particleObj.piece" + std::to_string(i), Rect{next(20, 1040), next(-120, 260), w, h},
+                           colours[static_cast<std::size_t>(i) % colours.size()], 5.0f);
+        auto* anim = piece->gameObject().addComponent<Animator>();
+        AnimationClip fall;
+        fall.name = "dus";
+        const float duration = next(1.8f, 2.7f);
+        fall.tween(TweenProperty::Y, 0.0f, duration, 0.0f, next(900, 1500), Ease::InQuad, true)
+            .tween(TweenProperty::X, 0.0f, duration, 0.0f, next(-160, 160), Ease::OutQuad, true)
+            .tween(TweenProperty::ScaleX, 0.0f, duration * 0.5f, 1.0f, -1.0f, Ease::InOutQuad)
+            .tween(TweenProperty::ScaleX, duration * 0.5f, duration * 0.5f, -1.0f, 1.0f, Ease::InOutQuad)
+            .tween(TweenProperty::Alpha, duration * 0.7f, duration * 0.3f, 1.0f, 0.0f);
+        anim->addClip(fall);
+        piece->gameObject().addComponent<PlayOnStart>("dus");
+    }
+    g.particleObj = effect;
+}
+
+}  // namespace
+
+void buildEffects(Scene& s, GameOyna& g, GameObject* layer) {
+    buildCountdown(s, g, layer);
+    buildCelebration(s, g, layer);
+    buildFloatingText(s, g, layer);
+}
+
+}  // namespace ninesquare::scene_parts

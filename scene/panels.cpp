@@ -1,0 +1,449 @@
+// Every panel shown over the board: each is a dimmed backdrop that blocks the board, hidden at
+// start, with a card holding its texts and buttons, each button bound to its handler.
+#include "i18n/language_resources.h"
+#include "play/game_oyna.h"
+#include "scene/scene_behaviours.h"
+#include "scene/scene_kit.h"
+#include "scene/scene_parts.h"
+
+#include <array>
+#include <string>
+
+namespace ninesquare::scene_parts {
+namespace {
+
+using namespace scene_kit;
+
+// A card centred across the canvas, `w` wide and `h` tall, its top at `y`.
+Rect centred(float w, float h, float y) { return Rect{(kCanvasWidth - w) * 0.5f, y, w, h}; }
+Rect middle(float w, float h) { return centred(w, h, (kCanvasHeight - h) * 0.5f); }
+
+TextStyle titleStyle(float size = 52.0f) { return TextStyle{size, ink::kTitle, true, HAlign::Center, VAlign::Middle, true}; }
+TextStyle bodyStyle(float size = 40.0f) { return TextStyle{size, ink::kBody, false, HAlign::Center, VAlign::Middle, true}; }
+
+GameObject* closeButton(Scene& s, GameObject* card, const std::string& name, std::function<void()> onClick) {
+    const float side = 92.0f;
+    return iconButton(s, card, name, Rect{card->rect().w - side - 24, 24, side, side}, "close", std::move(onClick),
+                      ink::kSecondary, 0.42f);
+}
+
+// Two answer buttons side by side at the bottom of a card.
+void answerPair(Scene& s, GameObject* card, float y, const std::string& leftName, const std::string& leftCaption,
+                std::function<void()> left, const std::string& rightName, const std::string& rightCaption,
+                std::function<void()> right) {
+    const float w = (card->rect().w - 48 * 2 - 32) * 0.5f;
+    captionButton(s, card, leftName, Rect{48, y, w, 116}, false, leftCaption, std::move(left));
+    captionButton(s, card, rightName, Rect{48 + w + 32, y, w, 116}, true, rightCaption, std::move(right));
+}
+
+GameObject* textObject(Scene& s, GameObject* parent, const std::string& name, Rect r, TextStyle style) {
+    return &label(s, parent, name, r, "", style)->gameObject();
+}
+
+void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    GameObject* menu = panel(s, layer, "menuPanel", centred(920, 1500, 150), card);
+    g.menuPanel = menu;
+    closeButton(s, card, "menuPanel.close", [c] { c->MenuSecimiYapidi("close"); });
+
+    struct Entry {
+        const char* name;
+        GameObject* GameOyna::*text;
+        const char* textName;
+        const char* icon;
+        std::function<void()> onClick;
+    };
+    const Entry entries[] = {
+        {"menuPanel.yeniOyunBaslat", &GameOyna::menuYeniOyun_Text, "menuYeniOyun_Text", "play", [c] { c->GecisPanoDegerlendir("yeniOyunBaslat"); }},
+        {"menuPanel.nasilOynanir", &GameOyna::menuNasilOynanir_Text, "menuNasilOynanir_Text", "info", [c] { c->MenuSecimiYapidi("nasilOynanir"); }},
+        {"menuPanel.istatistik", &GameOyna::menuIstatistik_Text, "menuIstatistik_Text", "stats", [c] { c->MenuSecimiYapidi("istatistik"); }},
+        {"menuPanel.googlePlaySiralama", &GameOyna::menuGooglePlay_Text, "menuGooglePlay_Text", "trophy",
+         [c] { c->MenuSecimiYapidi("googlePlaySiralama"); }},
+        {"menuPanel.oyunHakkinda", &GameOyna::menuoyunHakkinda_Text, "menuoyunHakkinda_Text", "home", [c] { c->MenuSecimiYapidi("oyunHakkinda"); }},
+        {"menuPanel.oyVer", &GameOyna::menuOyVer_Text, "menuOyVer_Text", "star", [c] { c->MenuSecimiYapidi("oyVer"); }},
+        {"menuPanel.paylas", &GameOyna::menuPaylas_Text, "menuPaylas_Text", "share", [c] { c->MenuSecimiYapidi("paylas"); }},
+        {"menuPanel.dilsecimi", &GameOyna::menuDilSecimi_Text, "menuDilSecimi_Text", "language", [c] { c->MenuSecimiYapidi("dilsecimi"); }},
+        {"menuPanel.gizlilik", &GameOyna::menuGizlilik_Text, "menuGizlilik_Text", "info", [c] { c->MenuSecimiYapidi("gizlilik"); }},
+        {"menuPanel.ExitGame", &GameOyna::menuCikis_Text, "menuCikis_Text", "close", [c] { c->ExitGame(); }},
+    };
+    const float top = 150.0f, h = 112.0f, gap = 16.0f, w = card->rect().w - 80;
+    float y = top;
+    for (const Entry& e : entries) {
+        GameObject* b = button(s, card, e.name, Rect{40, y, w, h}, ink::kSecondary, 30.0f, e.onClick);
+        box(s, b, std::string(e.name) + ".icon", Rect{32, (h - 56) * 0.5f, 56, 56}, ink::kAccent, 0.0f, e.icon);
+        TextStyle caption{38, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
+        g.*(e.text) = textObject(s, b, e.textName, Rect{116, 0, w - 140, h}, caption);
+        y += h + gap;
+    }
+
+    // The menu slides in from the top and out again; the end of the way out closes it.
+    menu->addComponent<MenuGecisScrpt>();
+    auto* anim = menu->addComponent<Animator>();
+    AnimationClip in;
+    in.name = "UsttenGir";
+    in.tween(TweenProperty::Y, 0.0f, 0.32f, -360.0f, 0.0f, Ease::OutCubic)
+        .tween(TweenProperty::Alpha, 0.0f, 0.22f, 0.0f, 1.0f, Ease::OutQuad);
+    AnimationClip out;
+    out.name = "UsttenCik";
+    out.tween(TweenProperty::Y, 0.0f, 0.26f, 0.0f, -360.0f, Ease::InCubic)
+        .tween(TweenProperty::Alpha, 0.0f, 0.26f, 1.0f, 0.0f, Ease::InQuad)
+        .event(0.26f, [](GameObject& o) {
+            if (auto* m = o.getComponent<MenuGecisScrpt>()) m->PaneliKapat();
+        });
+    anim->addClip(in);
+    anim->addClip(out);
+}
+
+void buildReplay(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    g.ayniOyunPanel = panel(s, layer, "ayniOyunPanel", middle(900, 520), card);
+    box(s, card, "ayniOyunPanel.icon", Rect{(900 - 120) * 0.5f, 56, 120, 120}, ink::kAccent, 0.0f, "replay");
+    g.ayniOyunPanelText = textObject(s, card, "ayniOyunPanelText", Rect{48, 196, 804, 140}, titleStyle(50));
+    answerPair(s, card, 360, "ayniOyunPanel.ayniOyunClose", "ayniOyunIptalButtonText",
+               [c] { c->GecisPanoDegerlendir("ayniOyunClose"); }, "ayniOyunPanel.ayniOyunTekrar",
+               "ayniOyunTekrarButtonText", [c] { c->GecisPanoDegerlendir("ayniOyunTekrar"); });
+    g.ayniOyunIptalButtonText = s.find("ayniOyunIptalButtonText");
+    g.ayniOyunTekrarButtonText = s.find("ayniOyunTekrarButtonText");
+}
+
+void buildContinue(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    g.panelOncekiOyun = panel(s, layer, "panelOncekiOyun", middle(900, 620), card);
+    box(s, card, "panelOncekiOyun.icon", Rect{(900 - 120) * 0.5f, 50, 120, 120}, ink::kAccent, 0.0f, "play");
+    g.oncekiOyunPanelTitle = textObject(s, card, "oncekiOyunPanelTitle", Rect{48, 186, 804, 100}, titleStyle(50));
+    g.oncekiOyunPanelText = textObject(s, card, "oncekiOyunPanelText", Rect{48, 290, 804, 150}, bodyStyle(42));
+    answerPair(s, card, 460, "panelOncekiOyun.oncekiOyunYeniOyun", "farkliOyunText",
+               [c] { c->GecisPanoDegerlendir("oncekiOyunYeniOyun"); }, "panelOncekiOyun.oncekiOyunEskiOyunaDevam",
+               "eskiOyunuOynaText", [c] { c->GecisPanoDegerlendir("oncekiOyunEskiOyunaDevam"); });
+    g.farkliOyunText = s.find("farkliOyunText");
+    g.eskiOyunuOynaText = s.find("eskiOyunuOynaText");
+}
+
+void buildSettings(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    g.ayarlarPanel = panel(s, layer, "ayarlarPanel", middle(920, 1160), card);
+    g.ayarlarBaslik = textObject(s, card, "ayarlarBaslik", Rect{48, 24, 700, 110}, titleStyle(56));
+    closeButton(s, card, "ayarlarPanel.Close", [c] { c->AyarlarButtonBasildi("Close"); });
+
+    struct Row {
+        const char* keyword;
+        GameObject* GameOyna::*picture;  // the row's picture (nullptr: a plain icon)
+        const char* pictureName;
+        const char* sprite;
+        GameObject* GameOyna::*caption;
+        const char* captionName;
+        GameObject* GameOyna::*switchButton;  // the picture button at the row's end, if any
+        const char* switchName;
+    };
+    const Row rows[] = {
+        {"Sound", &GameOyna::soundImage, "soundImage", "soundOff", &GameOyna::ayarlarSesText, "ayarlarSesText", nullptr, ""},
+        {"Vibrate", &GameOyna::vibrationImage, "vibrationImage", "vibrationOn", &GameOyna::ayarlarTitresimText,
+         "ayarlarTitresimText", &GameOyna::vibrateBtn, "vibrateBtn"},
+        {"Hatalar", &GameOyna::HatalarImage, "HatalarImage", "checkOn", &GameOyna::ayarlarHataGosterimiText,
+         "ayarlarHataGosterimiText", nullptr, ""},
+        {"Tema", &GameOyna::TemaImage, "TemaImage", "themeLight", &GameOyna::ayarlarTemaText, "ayarlarTemaText",
+         &GameOyna::temaBtn, "temaBtn"},
+        {"Language", nullptr, "ayarlarPanel.Language.icon", "language", &GameOyna::ayarlarDilText, "ayarlarDilText",
+         nullptr, ""},
+    };
+    const float top = 160.0f, h = 168.0f, gap = 20.0f, w = 920 - 80;
+    float y = top;
+    for (const Row& r : rows) {
+        const std::string keyword = r.keyword;
+        auto send = [c, keyword] { c->AyarlarButtonBasildi(keyword); };
+        GameObject* b = button(s, card, "ayarlarPanel." + keyword, Rect{40, y, w, h}, ink::kSecondary, 34.0f, send);
+        Image* picture = box(s, b, r.pictureName, Rect{28, (h - 96) * 0.5f, 96, 96}, ink::kAccent, 0.0f, r.sprite);
+        if (r.picture != nullptr) g.*(r.picture) = &picture->gameObject();
+        const float captionRight = r.switchButton != nullptr ? 150.0f : 30.0f;
+        TextStyle caption{38, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
+        g.*(r.caption) = textObject(s, b, r.captionName, Rect{148, 0, w - 148 - captionRight, h}, caption);
+        if (r.switchButton != nullptr) {
+            GameObject* sw = button(s, b, r.switchName, Rect{w - 136, (h - 104) * 0.5f, 104, 104}, ink::kTitle, 0.0f, send,
+                                    r.sprite);
+            g.*(r.switchButton) = sw;
+        }
+        y += h + gap;
+    }
+}
+
+void buildPuzzleSelection(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    g.zorlukSecPanel = panel(s, layer, "zorlukSecPanel", Rect{24, 110, 1032, 1700}, card);
+    g.zorlukTitle_Text = textObject(s, card, "zorlukTitle_Text", Rect{48, 24, 800, 110}, titleStyle(56));
+    closeButton(s, card, "zorlukSecPanel:0", [c] { c->OyunSecPaneliKapat(0); });
+
+    // The four difficulty tabs, in the colours of their difficulty.
+    const std::array<Color, 4> tabColours{ink::rgb(200, 255, 200), ink::rgb(255, 255, 200), ink::rgb(200, 255, 255),
+                                          ink::rgb(255, 200, 255)};
+    const std::array<GameObject* GameOyna::*, 4> tabTexts{&GameOyna::OyunModeKolay_Text, &GameOyna::OyunModeOrta_Text,
+                                                          &GameOyna::OyunModeZor_Text, &GameOyna::OyunModeUzman_Text};
+    const std::array<const char*, 4> tabTextNames{"OyunModeKolay_Text", "OyunModeOrta_Text", "OyunModeZor_Text",
+                                                  "OyunModeUzman_Text"};
+    const float tabW = (1032 - 48 * 2 - 3 * 16) / 4.0f;
+    for (int t = 1; t <= 4; ++t) {
+        const Rect r{48 + static_cast<float>(t - 1) * (tabW + 16), 150, tabW, 100};
+        GameObject* tab = button(s, card, "tab:" + std::to_string(t), r, tabColours[static_cast<std::size_t>(t - 1)], 50.0f,
+                                 [c, t] { c->OyunSecPaneliAc(t); });
+        TextStyle caption{36, ink::kTitle, true, HAlign::Center, VAlign::Middle};
+        g.*(tabTexts[static_cast<std::size_t>(t - 1)]) =
+            textObject(s, tab, tabTextNames[static_cast<std::size_t>(t - 1)], Rect{8, 0, tabW - 16, 100}, caption);
+    }
+
+    // 25 puzzle buttons: number, best score, best time, a row of five hearts, the result mark.
+    const float bw = 172.0f, bh = 236.0f, gap = 18.0f;
+    const float left = (1032 - (5 * bw + 4 * gap)) * 0.5f, top = 282.0f;
+    for (int n = 1; n <= 25; ++n) {
+        const int col = (n - 1) % 5, row = (n - 1) / 5;
+        const Rect r{left + static_cast<float>(col) * (bw + gap), top + static_cast<float>(row) * (bh + gap), bw, bh};
+        const std::string name = "puzzle:" + std::to_string(n);
+        GameObject* b = button(s, card, name, r, ink::rgb(200, 255, 200), 30.0f, [c, n] { c->OyunSecPaneliOyunSecildi(n); });
+        b->setTag("OyunSecButtons");
+        b->addComponent<OyunSecBttn>(n);
+        label(s, b, name + ".number", Rect{0, 14, bw, 86}, std::to_string(n), TextStyle{64, ink::kTitle, true});
+        label(s, b, name + ".score", Rect{0, 102, bw, 40}, "0", TextStyle{30, ink::kBody, true});
+        label(s, b, name + ".time", Rect{0, 142, bw, 40}, "00:00", TextStyle{30, ink::kBody, false});
+        GameObject* hearts = node(s, b, name + ".hearts", Rect{(bw - 150) * 0.5f, 190, 150, 28});
+        for (int k = 0; k < 5; ++k)
+            box(s, hearts, name + ".heart" + std::to_string(k + 1), Rect{static_cast<float>(k) * 30.5f, 0, 28, 28},
+                ink::kCard, 0.0f, g.canBos);
+        box(s, b, name + ".mark", Rect{bw - 50, 10, 40, 40}, ink::kTransparent, 0.0f, g.oyunBasarili);
+    }
+
+    // Page arrows.
+    const float arrowY = top + 5 * bh + 4 * gap + 40;
+    iconButton(s, card, "zorlukSecPanel:88", Rect{48, arrowY, 220, 110}, "arrowLeft", [c] { c->OyunSecPaneliAc(88); },
+               ink::kSecondary, 0.6f);
+    iconButton(s, card, "zorlukSecPanel:99", Rect{1032 - 48 - 220, arrowY, 220, 110}, "arrowRight",
+               [c] { c->OyunSecPaneliAc(99); }, ink::kSecondary, 0.6f);
+}
+
+void buildScorePanel(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    GameObject* p = panel(s, layer, "panelOyunBittiPuanli", middle(940, 1300), card);
+    g.panelOyunBittiPuanli = p;
+    g.OyunBittiPanelPuanli = p;
+    closeButton(s, card, "panelOyunBittiPuanli:3", [c] { c->OyunBittiPanelKapat(3); });
+    box(s, card, "panelOyunBittiPuanli.icon", Rect{(940 - 130) * 0.5f, 40, 130, 130}, ink::kCard, 0.0f, "trophy");
+    g.tebriklerText = textObject(s, card, "tebriklerText", Rect{48, 180, 844, 90},
+                                 TextStyle{58, ink::kAccent, true, HAlign::Center, VAlign::Middle, true});
+    g.puanPanelMetinText = textObject(s, card, "puanPanelMetinText", Rect{48, 272, 844, 140}, bodyStyle(40));
+
+    // The rows of the score, in an element that animates in when the panel opens.
+    GameObject* rows = node(s, card, "oyunBittiPanelilkTest", Rect{40, 430, 860, 560});
+    auto* anim = rows->addComponent<Animator>();
+    AnimationClip entry;
+    entry.name = "etkilendiBitti";
+    entry.tween(TweenProperty::Scale, 0.0f, 0.35f, 0.85f, 1.0f, Ease::OutBack)
+        .tween(TweenProperty::Alpha, 0.0f, 0.25f, 0.0f, 1.0f, Ease::OutQuad);
+    anim->addClip(entry);
+    g.oyunBittiPanelilkTest = rows;
+    struct Line {
+        GameObject* GameOyna::*caption;
+        const char* captionName;
+        GameObject* GameOyna::*value;
+        const char* valueName;
+    };
+    const Line lines[] = {
+        {&GameOyna::oyunPuaniText, "oyunPuaniText", &GameOyna::oyunPuaniDeger, "oyunPuaniDeger"},
+        {&GameOyna::zorlukPuaniText, "zorlukPuaniText", &GameOyna::zorlukPuaniDeger, "zorlukPuaniDeger"},
+        {&GameOyna::CanPuaniText, "CanPuaniText", &GameOyna::CanPuaniDeger, "CanPuaniDeger"},
+        {&GameOyna::oyunSuresiPuaniText, "oyunSuresiPuaniText", &GameOyna::oyunSuresiPuaniDeger, "oyunSuresiPuaniDeger"},
+        {&GameOyna::puanSonucText, "puanSonucText", &GameOyna::puanSonucDeger, "puanSonucDeger"},
+    };
+    float y = 0;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const bool result = i + 1 == std::size(lines);
+        const float h = result ? 128.0f : 96.0f;
+        box(s, rows, std::string(lines[i].captionName) + ".row", Rect{0, y, 860, h - 12},
+            result ? ink::kAccentSoft : ink::kSecondary, 24.0f);
+        TextStyle caption{result ? 42.0f : 34.0f, ink::kTitle, result, HAlign::Left, VAlign::Middle};
+        TextStyle value{result ? 52.0f : 38.0f, result ? ink::kAccent : ink::kTitle, true, HAlign::Right, VAlign::Middle};
+        g.*(lines[i].caption) = textObject(s, rows, lines[i].captionName, Rect{28, y, 560, h - 12}, caption);
+        g.*(lines[i].value) = textObject(s, rows, lines[i].valueName, Rect{560, y, 272, h - 12}, value);
+        y += h;
+    }
+    answerPair(s, card, 1130, "panelOyunBittiPuanli:1", "puanPanelSolButtonText", [c] { c->OyunBittiPanelKapat(1); },
+               "panelOyunBittiPuanli:2", "puanPanelSagButtonText", [c] { c->OyunBittiPanelKapat(2); });
+    g.puanPanelSolButtonText = s.find("puanPanelSolButtonText");
+    g.puanPanelSagButtonText = s.find("puanPanelSagButtonText");
+}
+
+void buildMessage(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    g.mesajPanel = panel(s, layer, "mesajPanel", middle(900, 640), card);
+    g.mesajPanelmesajTitleText = textObject(s, card, "mesajPanelmesajTitleText", Rect{48, 48, 804, 110}, titleStyle(50));
+    g.mesajPanelmesajText = textObject(s, card, "mesajPanelmesajText", Rect{48, 170, 804, 270}, bodyStyle(40));
+    captionButton(s, card, "mesajPanel.MesajPanelKapat", Rect{200, 480, 500, 116}, true, "mesajPaneldevamButtonText",
+                  [c] { c->MesajPanelKapat(); });
+    g.mesajPaneldevamButtonText = s.find("mesajPaneldevamButtonText");
+}
+
+void buildPrivacy(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    g.gizlilikPanel = panel(s, layer, "gizlilikPanel", Rect{30, 100, 1020, 1720}, card);
+    const float tabW = (1020 - 48 * 2 - 24) * 0.5f;
+    captionButton(s, card, "gizlilikPanel.gizlilikGizlilik", Rect{48, 40, tabW, 104}, false,
+                  "gizlilikPanelGizlilikButtonText", [c] { c->GizlilikSartlarButtonBasildi("gizlilikGizlilik"); }, 36);
+    captionButton(s, card, "gizlilikPanel.gizlilikSartlar", Rect{48 + tabW + 24, 40, tabW, 104}, false,
+                  "gizlilikPanelSartlarButtonText", [c] { c->GizlilikSartlarButtonBasildi("gizlilikSartlar"); }, 36);
+    g.gizlilikPanelGizlilikButtonText = s.find("gizlilikPanelGizlilikButtonText");
+    g.gizlilikPanelSartlarButtonText = s.find("gizlilikPanelSartlarButtonText");
+
+    // The long text scrolls inside its viewport; the bar on the right moves it.
+    const Rect view{48, 170, 1020 - 48 - 100, 1340};
+    GameObject* viewport = &box(s, card, "gizlilikPanel.viewport", view, ink::kSecondary, 24.0f)->gameObject();
+    TextStyle text{32, ink::kBody, false, HAlign::Left, VAlign::Top, true};
+    Text* body = label(s, viewport, "GizlilikMetni_Text", Rect{28, 0, view.w - 56, 9000}, "", text);
+    g.GizlilikMetni_Text = &body->gameObject();
+    Image* track = box(s, card, "gizlilikScroolBar", Rect{1020 - 48 - 30, view.y, 30, view.h}, ink::kTrack, 15.0f);
+    auto* bar = track->gameObject().addComponent<ScrollBar>();
+    bar->viewport = viewport;
+    bar->content = g.GizlilikMetni_Text;
+    GameObject* handle = &box(s, &track->gameObject(), "gizlilikScroolBar.handle", Rect{0, 0, 30, 200}, ink::kMuted, 15.0f)
+                              ->gameObject();
+    bar->onValueChanged = [bar, handle](float) { FitTextHeight::placeHandle(*bar, *handle); };
+    bar->setValue(1.0f);
+    body->gameObject().addComponent<FitTextHeight>(bar, handle, view.h);
+    g.gizlilikScroolBar = &track->gameObject();
+    captionButton(s, card, "gizlilikPanel.gizlilikClose", Rect{260, 1560, 500, 116}, true, "gizlilikPanelCloseButtonText",
+                  [c] { c->MenudenSecilenPanelCloseButtonuBasildi("gizlilikClose"); });
+    g.gizlilikPanelCloseButtonText = s.find("gizlilikPanelCloseButtonText");
+}
+
+void buildRewardPicture(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    g.OdulResimliPanel = panel(s, layer, "OdulResimliPanel", middle(860, 820), card);
+    g.OdulResimliPanelText = textObject(s, card, "OdulResimliPanelText", Rect{48, 150, 764, 120}, titleStyle(50));
+    g.odulResimSprite[1] = "lamp";
+    g.odulResim[1] = &box(s, card, "odulResim:1", Rect{(860 - 220) * 0.5f, 290, 220, 220}, ink::kCard, 0.0f, "lamp")->gameObject();
+    g.gecisPanelResimliTekliResimText = textObject(s, card, "gecisPanelResimliTekliResimText", Rect{48, 520, 764, 90},
+                                                   TextStyle{56, ink::kBadge, true});
+    g.OdulResimliPanelOnaylaButton = captionButton(s, card, "OdulResimliPanelOnaylaButton", Rect{180, 650, 500, 116}, true,
+                                                   "OdulResimliPanelOnaylaButton.text", [c] { c->OdulResimliPanelKapat(1); });
+}
+
+void buildVote(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    g.votePanel = panel(s, layer, "votePanel", middle(900, 1000), card);
+    closeButton(s, card, "votePanel:4", [c] { c->VotePanelKapat(4); });
+    box(s, card, "votePanel.star", Rect{(900 - 120) * 0.5f, 60, 120, 120}, ink::kCard, 0.0f, "star");
+    g.votePanel_Title = textObject(s, card, "votePanel_Title", Rect{48, 196, 804, 100}, titleStyle(54));
+    g.votePanel_Text = textObject(s, card, "votePanel_Text", Rect{48, 300, 804, 200}, bodyStyle(40));
+    captionButton(s, card, "votePanel:3", Rect{48, 530, 804, 116}, true, "votePanel_buttonIstiyorum",
+                  [c] { c->VotePanelKapat(3); }, 38);
+    captionButton(s, card, "votePanel:2", Rect{48, 670, 804, 116}, false, "votePanel_buttonDahaSonraHatirilat",
+                  [c] { c->VotePanelKapat(2); }, 34);
+    captionButton(s, card, "votePanel:1", Rect{48, 810, 804, 116}, false, "votePanel_buttonIstemiyorum",
+                  [c] { c->VotePanelKapat(1); }, 38);
+    g.votePanel_buttonIstiyorum = s.find("votePanel_buttonIstiyorum");
+    g.votePanel_buttonDahaSonraHatirilat = s.find("votePanel_buttonDahaSonraHatirilat");
+    g.votePanel_buttonIstemiyorum = s.find("votePanel_buttonIstemiyorum");
+}
+
+void buildLanguages(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+    const float w = (920 - 48 * 2 - 24) * 0.5f, h = 112.0f, gap = 22.0f;
+    g.dilPanel = panel(s, layer, "dilPanel", middle(920, 160 + 6 * (h + gap) + 26), card);
+    box(s, card, "dilPanel.icon", Rect{48, 36, 88, 88}, ink::kAccent, 0.0f, "language");
+    closeButton(s, card, "dilPanel:0", [c] { c->DilSecimiYapidi(0); });
+    int i = 0;
+    for (const Language& lang : LanguageResources::languages()) {
+        const int code = lang.code;
+        const Rect r{48 + static_cast<float>(i % 2) * (w + 24), 160 + static_cast<float>(i / 2) * (h + gap), w, h};
+        GameObject* b = button(s, card, "dilPanel:" + std::to_string(code), r, ink::kSecondary, 30.0f,
+                               [c, code] { c->DilSecimiYapidi(code); });
+        label(s, b, "dilPanel:" + std::to_string(code) + ".name", Rect{16, 0, w - 32, h}, std::string(lang.nativeName),
+              TextStyle{38, ink::kTitle, true});
+        ++i;
+    }
+}
+
+// Panels whose contents and buttons belong to screens still to come: their objects and text
+// objects are here so their texts are in place; their buttons are bound when their handlers
+// exist.
+void buildLaterPanels(Scene& s, GameOyna& g, GameObject* layer) {
+    GameOyna* c = &g;
+    GameObject* card = nullptr;
+
+    g.istatistikPanel = panel(s, layer, "istatistikPanel", Rect{30, 160, 1020, 1600}, card);
+    g.IstatistikPanelBaslikText = textObject(s, card, "IstatistikPanelBaslikText", Rect{48, 24, 800, 110}, titleStyle(56));
+    closeButton(s, card, "istatistikPanel.istatistik", [c] { c->MenudenSecilenPanelCloseButtonuBasildi("istatistik"); });
+
+    g.oyunHakkindaPanel = panel(s, layer, "oyunHakkindaPanel", middle(900, 700), card);
+    box(s, card, "oyunHakkindaPanel.icon", Rect{(900 - 140) * 0.5f, 120, 140, 140}, ink::kAccent, 0.0f, "info");
+    closeButton(s, card, "oyunHakkindaPanel.oyunHakkinda",
+                [c] { c->MenudenSecilenPanelCloseButtonuBasildi("oyunHakkinda"); });
+
+    g.googlePlayGamesPanel = panel(s, layer, "googlePlayGamesPanel", middle(900, 800), card);
+    box(s, card, "googlePlayGamesPanel.icon", Rect{(900 - 120) * 0.5f, 50, 120, 120}, ink::kCard, 0.0f, "trophy");
+    g.googlePlayGamesPanelTitleText =
+        textObject(s, card, "googlePlayGamesPanelTitleText", Rect{48, 190, 804, 140}, titleStyle(46));
+
+    g.nasilOynanirPanel = panel(s, layer, "nasilOynanirPanel", Rect{30, 160, 1020, 1600}, card);
+    g.nasilOynanir_Title = textObject(s, card, "nasilOynanir_Title", Rect{48, 24, 800, 110}, titleStyle(56));
+    textObject(s, card, "nasilOynanirPanel.text", Rect{60, 160, 900, 1200},
+               TextStyle{40, ink::kBody, false, HAlign::Left, VAlign::Top, true});
+
+    g.GDPRPanel = panel(s, layer, "GDPRPanel", middle(900, 760), card);
+    g.GDPR_Metni_Text = textObject(s, card, "GDPR_Metni_Text", Rect{48, 60, 804, 460}, bodyStyle(38));
+    GameObject* gdprButton = &box(s, card, "GDPRPanel.devam", Rect{200, 580, 500, 116}, ink::kAccent, 58.0f)->gameObject();
+    g.GDPR_Panel_DevamBtnText =
+        textObject(s, gdprButton, "GDPR_Panel_DevamBtnText", Rect{16, 0, 468, 116}, TextStyle{42, ink::kOnAccent, true});
+
+    g.ReklamIzleCanKazanPanel = panel(s, layer, "ReklamIzleCanKazanPanel", middle(900, 760), card);
+    box(s, card, "ReklamIzleCanKazanPanel.icon", Rect{(900 - 130) * 0.5f, 50, 130, 130}, ink::kCard, 0.0f, "heartEmpty");
+    g.ReklamIzleCanKazanPanelTitleText =
+        textObject(s, card, "ReklamIzleCanKazanPanelTitleText", Rect{48, 200, 804, 110}, titleStyle(54));
+    GameObject* watch = &box(s, card, "ReklamIzleCanKazanPanel.izle", Rect{48, 360, 804, 150}, ink::kAccent, 50.0f)->gameObject();
+    g.ReklamIzleCanKazanPanelReklamIzleText =
+        textObject(s, watch, "ReklamIzleCanKazanPanelReklamIzleText", Rect{16, 0, 772, 150}, TextStyle{40, ink::kOnAccent, true});
+    GameObject* end = &box(s, card, "ReklamIzleCanKazanPanel.bitir", Rect{48, 550, 804, 116}, ink::kSecondary, 58.0f)->gameObject();
+    g.ReklamIzleCanKazanPanelReklamOyunuBitirText =
+        textObject(s, end, "ReklamIzleCanKazanPanelReklamOyunuBitirText", Rect{16, 0, 772, 116}, TextStyle{40, ink::kTitle, true});
+
+    g.ReklamIzleLambaKazanPanel = panel(s, layer, "ReklamIzleLambaKazanPanel", middle(900, 760), card);
+    box(s, card, "ReklamIzleLambaKazanPanel.icon", Rect{(900 - 130) * 0.5f, 50, 130, 130}, ink::kCard, 0.0f, "lampAd");
+    g.ReklamIzleLambaKazanPanelTitleText =
+        textObject(s, card, "ReklamIzleLambaKazanPanelTitleText", Rect{48, 200, 804, 110}, titleStyle(54));
+    GameObject* watchLamp = &box(s, card, "ReklamIzleLambaKazanPanel.izle", Rect{48, 360, 804, 150}, ink::kAccent, 50.0f)->gameObject();
+    g.ReklamIzleLambaKazanPanelText =
+        textObject(s, watchLamp, "ReklamIzleLambaKazanPanelText", Rect{16, 0, 772, 150}, TextStyle{40, ink::kOnAccent, true});
+    GameObject* cancel = &box(s, card, "ReklamIzleLambaKazanPanel.iptal", Rect{48, 550, 804, 116}, ink::kSecondary, 58.0f)->gameObject();
+    g.ReklamIzleLambaKazanPanelIptalText =
+        textObject(s, cancel, "ReklamIzleLambaKazanPanelIptalText", Rect{16, 0, 772, 116}, TextStyle{40, ink::kTitle, true});
+}
+
+}  // namespace
+
+void buildPanels(Scene& s, GameOyna& g, GameObject* layer) {
+    buildReplay(s, g, layer);
+    buildContinue(s, g, layer);
+    buildPuzzleSelection(s, g, layer);
+    buildSettings(s, g, layer);
+    buildScorePanel(s, g, layer);
+    buildRewardPicture(s, g, layer);
+    buildVote(s, g, layer);
+    buildLaterPanels(s, g, layer);
+    buildPrivacy(s, g, layer);
+    buildMenu(s, g, layer);
+    buildLanguages(s, g, layer);
+    buildMessage(s, g, layer);
+    // The menu brings back the selection and the replay offer when it closes.
+    if (auto* mover = g.menuPanel->getComponent<MenuGecisScrpt>()) {
+        mover->zorlukSecPanel = g.zorlukSecPanel;
+        mover->ayniOyunPanel = g.ayniOyunPanel;
+    }
+}
+
+}  // namespace ninesquare::scene_parts
