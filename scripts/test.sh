@@ -9,6 +9,7 @@ export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERA
 jobs=$(nproc)
 passed=0
 failed=0
+skipped=0
 
 run_config() {  # name, cmake options...
   local name=$1; shift
@@ -32,17 +33,19 @@ run_config() {  # name, cmake options...
     echo "[$name] no test summary"
     failed=$((failed + 1)); return
   fi
-  local total fail
+  local total fail skip
   total=$(echo "$line" | sed -E 's/.*out of ([0-9]+).*/\1/')
   fail=$(echo "$line" | sed -E 's/.* ([0-9]+) tests? failed.*/\1/')
-  passed=$((passed + total - fail))
+  skip=$(echo "$out" | grep -c '(Skipped)$')
+  passed=$((passed + total - fail - skip))
   failed=$((failed + fail))
-  echo "[$name] $((total - fail)) passed, $fail failed"
+  skipped=$((skipped + skip))
+  echo "[$name] $((total - fail - skip)) passed, $fail failed, $skip skipped"
 }
 
 mkdir -p build
 run_config strict -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT=ON
 run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNINESQUARE_SANITIZE=ON -DNINESQUARE_BENCHMARKS=OFF
 
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
