@@ -37,14 +37,14 @@ constexpr int kHearts = 5;
 Color rgb(int r, int g, int b, int a = 255) { return Color::fromBytes(r, g, b, a); }
 
 struct Palette {
-    Color background, card, cell, cellSelected, cellGiven, digit, digitGiven, digitWrong, ink, accent, dim;
+    Color background, card, cell, cellSelected, cellGiven, digit, digitGiven, digitWrong, ink, accent, dim, frame;
 };
 const Palette kLight{rgb(238, 241, 246), rgb(255, 255, 255), rgb(255, 255, 255), rgb(196, 221, 255),
                      rgb(226, 231, 239), rgb(44, 96, 196), rgb(40, 44, 52), rgb(214, 58, 50),
-                     rgb(40, 44, 52), rgb(44, 96, 196), rgb(120, 128, 140)};
+                     rgb(40, 44, 52), rgb(44, 96, 196), rgb(120, 128, 140), rgb(205, 212, 224)};
 const Palette kDark{rgb(24, 27, 33), rgb(40, 44, 53), rgb(48, 53, 64), rgb(52, 84, 140),
                     rgb(62, 68, 80), rgb(130, 176, 255), rgb(232, 235, 240), rgb(255, 110, 100),
-                    rgb(232, 235, 240), rgb(130, 176, 255), rgb(150, 158, 170)};
+                    rgb(232, 235, 240), rgb(130, 176, 255), rgb(150, 158, 170), rgb(70, 77, 92)};
 
 // A cell of the demo board; its record shows in `dump`.
 class DemoCell : public Component, public DumpRecord {
@@ -91,6 +91,8 @@ public:
     AudioSource* audio = nullptr;
     std::vector<Image*> cards;
     std::vector<Text*> inks;
+    std::vector<Image*> inkIcons;
+    Image* boardFrame = nullptr;
 
     int selX = 0, selY = 0;  // 0: nothing selected
     int heartsLeft = kHearts;
@@ -276,6 +278,8 @@ public:
         scene().findComponent<Camera>()->setBackgroundColor(p.background);
         for (Image* card : cards) card->setColor(p.card);
         for (Text* t : inks) t->setColor(p.ink);
+        for (Image* i : inkIcons) i->setColor(p.ink);
+        boardFrame->setColor(p.frame);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x) {
                 DemoCell& c = *cells[y][x];
@@ -357,13 +361,15 @@ void buildScene(Scene& scene, AppServices& services) {
     game->audio = root->addComponent<AudioSource>();
 
     // Top bar.
-    button(scene, "menuButton", root, {40, 50, 110, 110}, "menu", p.ink, [game] {
+    game->inkIcons.push_back(button(scene, "menuButton", root, {40, 50, 110, 110}, "menu", p.ink, [game] {
         game->menuPanel->setActive(true);
         game->play("audioClipTap");
-    });
+    })->getComponent<Image>());
     game->title = label(scene, "titleText", root, {170, 50, 740, 110}, "Ninesquare", 64, true);
     game->inks.push_back(game->title);
-    button(scene, "languageButton", root, {930, 50, 110, 110}, "language", p.ink, [game] { game->nextLanguage(); });
+    game->inkIcons.push_back(button(scene, "languageButton", root, {930, 50, 110, 110}, "language", p.ink,
+                                    [game] { game->nextLanguage(); })
+                                 ->getComponent<Image>());
 
     // Hearts, lamp, status.
     for (int k = 0; k < kHearts; ++k)
@@ -377,7 +383,7 @@ void buildScene(Scene& scene, AppServices& services) {
 
     // The board.
     GameObject* board = box(scene, "boardPanel", root, {208, 400, 664, 664});
-    board->addComponent<Image>(rgb(205, 212, 224), "panel");
+    game->boardFrame = board->addComponent<Image>(p.frame, "panel");
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             const std::string name = "cell:" + std::to_string(x + 1) + "," + std::to_string(y + 1);
@@ -424,6 +430,7 @@ void buildScene(Scene& scene, AppServices& services) {
         Image* i = icon(scene, std::string(tools[k].name) + ".icon", b, {35, 35, 90, 90}, tools[k].sprite,
                         k == 4 ? Color{1, 1, 1, 1} : p.ink);
         if (k == 2) game->noteIcon = i;
+        else if (k != 4) game->inkIcons.push_back(i);
         game->inks.push_back(label(scene, std::string(tools[k].name) + ".text", root, {x - 20, 1266, 200, 50},
                                    tools[k].caption, 34));
     }

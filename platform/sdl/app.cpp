@@ -19,6 +19,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -223,9 +224,26 @@ private:
 
 bool Window::open() {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    const auto set = [](const char* var) {
+        const char* v = std::getenv(var);
+        return v && *v;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        std::cerr << "ninesquare: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set);"
+                     " run it with --headless --script FILE to play without one\n";
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "ninesquare: no display to open a window on (" << SDL_GetError()
                   << "); run it with --headless --script FILE to play without one\n";
+        return false;
+    }
+    // Without a display SDL falls back to its invisible drivers; a window there is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        std::cerr << "ninesquare: no display to open a window on (SDL found only its " << driver
+                  << " driver); run it with --headless --script FILE to play without one\n";
         return false;
     }
     window_ = SDL_CreateWindow("Ninesquare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
