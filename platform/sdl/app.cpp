@@ -385,6 +385,7 @@ int Window::run() {
     scene_->frame(kStep);
     store_->commit();
     present();
+    Log::write("Window: first frame presented");
     std::uint64_t drawn = scene_->changeCounter();
     if (options_.exitAfterFirstFrame) {
         std::cout << "first frame" << std::endl;
@@ -437,6 +438,7 @@ int Window::run() {
             while (SDL_PollEvent(&e)) handle(e);
             syncTextInput();
         }
+        audio_->idle();
         now = SDL_GetTicks64();
         if (wantFrame || frameWanted_ || scene_->needsFrames()) {
             if (now - lastFrame >= frameMs) {
