@@ -92,6 +92,7 @@ public:
     std::vector<Image*> cards;
     std::vector<Text*> inks;
     std::vector<Image*> inkIcons;
+    std::vector<Image*> rows;
     Image* boardFrame = nullptr;
 
     int selX = 0, selY = 0;  // 0: nothing selected
@@ -279,6 +280,7 @@ public:
         for (Image* card : cards) card->setColor(p.card);
         for (Text* t : inks) t->setColor(p.ink);
         for (Image* i : inkIcons) i->setColor(p.ink);
+        for (Image* r : rows) r->setColor(p.cellGiven);
         boardFrame->setColor(p.frame);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x) {
@@ -378,8 +380,6 @@ void buildScene(Scene& scene, AppServices& services) {
     icon(scene, "lampImage", root, {880, 196, 80, 80}, "lamp", {1, 1, 1, 1});
     game->inks.push_back(label(scene, "lampCount", root, {960, 200, 80, 72}, "x 3", 40, true, HAlign::Left));
     game->status = label(scene, "statusText", root, {40, 300, 1000, 70}, "", 40);
-    game->trophy = box(scene, "trophyImage", root, {0, 0, kCanvasWidth, kCanvasHeight});
-    game->trophy->setActive(false);
 
     // The board.
     GameObject* board = box(scene, "boardPanel", root, {208, 400, 664, 664});
@@ -403,10 +403,14 @@ void buildScene(Scene& scene, AppServices& services) {
             cell->addComponent<Animator>()->addClip(pulse);
             game->cellText[y * 3 + x] = label(scene, name + ".digit", cell, {0, 0, 200, 200}, "", 120, true);
         }
-    // Trophy and stars over the board once solved.
-    icon(scene, "trophyIcon", game->trophy, {390, 1090, 300, 300}, "trophy", {1, 1, 1, 1});
+    // A trophy and three stars over the board once it is solved.
+    game->trophy = box(scene, "trophyImage", board, {112, 112, 440, 440});
+    game->trophy->setActive(false);
+    game->cards.push_back(game->trophy->addComponent<Image>(p.card, "panel"));
+    game->trophy->setAlpha(0.94f);
+    icon(scene, "trophyIcon", game->trophy, {100, 40, 240, 240}, "trophy", {1, 1, 1, 1});
     for (int k = 0; k < 3; ++k)
-        icon(scene, "star" + std::to_string(k + 1), game->trophy, {250.0f + k * 230.0f, 1400, 120, 120}, "star",
+        icon(scene, "star" + std::to_string(k + 1), game->trophy, {50.0f + k * 120.0f, 300, 100, 100}, "star",
              {1, 1, 1, 1});
 
     // Tools.
@@ -434,7 +438,6 @@ void buildScene(Scene& scene, AppServices& services) {
         game->inks.push_back(label(scene, std::string(tools[k].name) + ".text", root, {x - 20, 1266, 200, 50},
                                    tools[k].caption, 34));
     }
-    game->trophy->setParent(root);  // keep the trophy above the tools
 
     // Digit pad.
     for (int d = 1; d <= 9; ++d) {
@@ -480,11 +483,12 @@ void buildScene(Scene& scene, AppServices& services) {
     };
     for (int k = 0; k < 4; ++k) {
         GameObject* r = button(scene, rows[k].name, card, {60, 170.0f + k * 190.0f, 740, 160}, "button",
-                               rgb(232, 238, 250), rows[k].act);
+                               p.cellGiven, rows[k].act);
+        game->rows.push_back(r->getComponent<Image>());
         Image* i = icon(scene, std::string(rows[k].name) + ".icon", r, {40, 30, 100, 100}, "replay", p.accent);
         Text* t = label(scene, std::string(rows[k].name) + ".text", r, {170, 0, 540, 160}, "Replay", 48, false,
                         HAlign::Left);
-        t->setColor(rgb(40, 44, 52));
+        game->inks.push_back(t);
         if (k == 0) game->soundIcon = i, game->soundLabel = t;
         if (k == 1) game->vibrateIcon = i, game->vibrateLabel = t;
         if (k == 2) game->themeIcon = i, game->themeLabel = t;

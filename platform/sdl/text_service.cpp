@@ -508,3 +508,10 @@ SurfacePtr TextService::render(const TextRequest& request, TextMetrics* metrics)
 }
 
 }  // namespace ninesquare
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig 2.14 loses a few bytes while parsing its configuration files; the leak checker of
+// sanitizer builds is told so, so that it reports only leaks of our own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
