@@ -53,6 +53,10 @@ float AnimationClip::effectiveLength() const {
 
 namespace {
 
+// Clip time is a float sum of frame durations; a time this close counts as reached, so an event
+// at 0.1 s fires in the sixth frame of 1/60 s however the sum rounds.
+constexpr float kTimeSlack = 1e-4f;
+
 constexpr int kProperties = 6;  // X, Y, ScaleX, ScaleY, Scale, Alpha (enum order)
 
 // The value of one property at time t, from the tweens on it; false when none animates it.
@@ -170,7 +174,7 @@ void Animator::fireEvents(float from, float to, bool includeFrom) {
         const auto& events = clips_[static_cast<std::size_t>(clip)].events;
         if (k >= events.size()) return;
         float t = std::min(events[k].time, length);
-        bool inside = (includeFrom ? t >= from : t > from) && t <= to;
+        bool inside = (includeFrom ? t >= from - kTimeSlack : t > from + kTimeSlack) && t <= to + kTimeSlack;
         if (!inside || !events[k].call) continue;
         auto call = events[k].call;  // the clip may be replaced while it runs
         call(gameObject());
@@ -187,20 +191,20 @@ void Animator::advance(float dt) {
     float to = time_ + dt;
     bool first = firstAdvance_;
     firstAdvance_ = false;
-    while (loop && to >= length) {
+    while (loop && to >= length - kTimeSlack) {
         sample(length);
         fireEvents(from, length, first);
         if (playId_ != play) return;
-        to -= length;
+        to = std::max(0.0f, to - length);
         from = 0.0f;
         first = true;  // events at 0 belong to the next lap
     }
-    if (!loop && to >= length) to = length;
+    if (!loop && to >= length - kTimeSlack) to = length;
     time_ = to;
     sample(to);
     fireEvents(from, to, first);
     if (playId_ != play) return;
-    if (!loop && to >= length) {
+    if (!loop && to >= length) {  // `to` was set to exactly length above
         current_ = -1;
         ++playId_;
     }

@@ -280,6 +280,7 @@ void Scene::awakePending() {
 }
 
 void Scene::frame(float dt) {
+    assert(!inFrame_ && "Scene::frame called from inside a frame");
     if (!(dt >= 0.0f)) dt = 0.0f;
     inFrame_ = true;
     awakePending();
@@ -306,10 +307,10 @@ void Scene::frame(float dt) {
     }
 
     {
-        const CallId limit = nextId_;
+        // Only calls that exist now: those scheduled while these run wait for a later frame.
         std::vector<Delayed*> due;
         for (auto& d : delayed_)
-            if (!d->done && d->id < limit && d->due <= time_ + 1e-9) due.push_back(d.get());
+            if (!d->done && d->due <= time_ + 1e-9) due.push_back(d.get());
         std::stable_sort(due.begin(), due.end(), [](const Delayed* a, const Delayed* b) {
             return a->due < b->due || (a->due == b->due && a->id < b->id);
         });

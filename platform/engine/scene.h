@@ -59,7 +59,8 @@ public:
     GameObject* find(std::string_view name) const;
     // The objects with that tag that are active in the hierarchy. The order is unspecified.
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
-    // The same set, visited without building a vector.
+    // The same set, visited in turn; the set is taken before the first visit, so a visit may
+    // retag, hide or create objects safely.
     void forEachWithTag(std::string_view tag, const std::function<void(GameObject&)>& visit) const;
     // The first T in the whole scene (depth-first; inactive objects too unless activeOnly).
     template <class T>
@@ -80,6 +81,7 @@ public:
     //   6. routines resume (those running when the step begins, in the order started);
     //   7. end of frame: marked objects and components are removed (onDestroy runs), and the
     //      back-key flag is cleared.
+    // Must not be called from inside a frame. A negative or NaN dt counts as 0.
     void frame(float dt);
     // Runs awake() of behaviours added since the last pass, in creation order. frame() does this
     // first; a scene builder may call it once everything is built, before the first frame.
