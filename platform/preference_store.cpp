@@ -67,8 +67,8 @@ bool PreferenceStore::commit() {
     if (pending_.empty()) return true;
     if (!persist(pending_)) {
         if (!lastCommitFailed_) {
-            Log::write("preference store: could not save " + std::to_string(pending_.size()) +
-                       " values to " + describe() + "; they stay in memory and are retried");
+            Log::write("preference store: could not commit to " + describe() + " (pending: " +
+                       std::to_string(pending_.size()) + "); the values stay in memory and are retried");
         }
         lastCommitFailed_ = true;
         return false;

@@ -10,6 +10,8 @@
 //   event and each frame; a commit with nothing pending costs a branch.
 // - Writing the value a key already holds (same kind, same bits) is not a write.
 // - Keys are never deleted.
+// - A float NaN is kept in memory, but SQLite stores it as no value: after a restart the key
+//   reads as the fallback. The game stores no NaN.
 #pragma once
 
 #include <cstddef>

@@ -84,9 +84,9 @@ public:
     Attempt& operator=(const Attempt&) = delete;
 
     Verdict run();
-    // Reads the values of a file this process cannot write, changing nothing. Returns whether
-    // `values` now holds them.
-    bool readOnly();
+    // Reads the values of a file this process cannot write, changing nothing: Ok when
+    // `values` holds them, Unreadable when the file is no store, else Unusable.
+    Verdict readOnly();
     sqlite3* release() { return std::exchange(db_, nullptr); }
 
     bool fresh = false;   // the file held no store yet
@@ -160,30 +160,43 @@ std::string fileUri(const std::string& path, bool immutable) {
     return immutable ? uri + "?immutable=1" : uri;
 }
 
-bool Attempt::readOnly() {
+Verdict Attempt::readOnly() {
     // Without a log beside it the file holds everything and can be read as immutable (no
-    // locks, no -shm file); with one, a plain read-only connection is needed to see it, and the
-    // file alone (an earlier but whole state) is the last resort.
+    // locks, no -shm file), and what that read finds is the truth about the file. With a log,
+    // a plain read-only connection is needed to see it, and is the one that can tell that the
+    // file is no store; the file alone (an earlier but whole state) is the last resort.
     std::error_code ec;
     const auto walSize = fs::file_size(file_ + "-wal", ec);
     const bool hasLog = !ec && walSize > 0;
+    const std::string unusableReason = reason;
+    Verdict verdict = Verdict::Unusable;
     for (const bool immutable : {false, true}) {
         if (!immutable && !hasLog) continue;
         if (db_) sqlite3_close(std::exchange(db_, nullptr));
         fresh = loaded = false;
         values.clear();
         const std::string uri = fileUri(file_, immutable);
-        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) continue;
+        const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) continue;
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        const std::string keepReason = reason;
-        const bool ok = readSchema() == Verdict::Ok && (fresh || load() == Verdict::Ok);
-        reason = keepReason;
-        if (ok) break;
+        Verdict v = readSchema();
+        if (v == Verdict::Ok && !fresh) v = load();
+        if (v == Verdict::Ok) {
+            loaded = true;
+            verdict = Verdict::Ok;
+            break;
+        }
+        const bool authoritative = immutable != hasLog;
+        if (v == Verdict::Unreadable && authoritative) {
+            verdict = Verdict::Unreadable;
+            break;
+        }
     }
     if (db_) sqlite3_close(std::exchange(db_, nullptr));
-    return loaded;
+    if (verdict != Verdict::Unreadable) reason = unusableReason;
+    return verdict;
 }
 
 Verdict Attempt::readSchema() {
@@ -445,12 +458,14 @@ StoreOpenResult SqliteStoreOpener::open(const std::string& requested, const Wall
             }
             return result;
         }
+        Verdict seen = verdict;
         if (verdict == Verdict::Unusable) {
             // SQLite's own words for this are misleading ("unable to open database file").
             if (::access(path.parent_path().c_str(), W_OK) != 0) attempt.reason = "its folder cannot be written";
-            if (!attempt.loaded) attempt.readOnly();
+            // A file that cannot be written may still be read, or be found to be no store.
+            if (!attempt.loaded) seen = attempt.readOnly() == Verdict::Unreadable ? Verdict::Unreadable : verdict;
         }
-        if (verdict != Verdict::Unreadable) {
+        if (seen != Verdict::Unreadable) {
             const std::string why = verdict == Verdict::Busy ? "another copy of the game has it open" : attempt.reason;
             return inMemory(std::move(result), why, std::move(attempt.values));
         }

@@ -10,6 +10,12 @@
 //   on the same file runs in memory with a warning instead of mixing its writes in.
 // - Keys and values only ever reach SQLite as bound parameters.
 // - Destroying the store commits what is pending and closes the file.
+//
+// The app opens it once:
+//     auto opened = SqliteStore::open(choosePrefsPath(prefsFlag, processEnvironment()));
+//     if (!opened.warning.empty()) std::fprintf(stderr, "%s\n", opened.warning.c_str());
+//     PlayerPrefsManager::setStore(opened.store.get());
+// and calls PlayerPrefsManager::commit() after each input event and each frame.
 #pragma once
 
 #include "platform/preference_store.h"

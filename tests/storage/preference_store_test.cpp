@@ -1,4 +1,5 @@
 // The in-memory behaviour every preference store shares: kinds, fallbacks, pending writes.
+#include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "tests/storage/store_test_util.h"
@@ -128,6 +129,42 @@ TEST(MemoryStore, CountsOnlyCommitsThatWrite) {
     store.commit();
     store.commit();
     EXPECT_EQ(store.transactionCount(), 1);
+}
+
+// A store whose storage refuses the first `failures` commits.
+class FlakyStore final : public PreferenceStore {
+public:
+    explicit FlakyStore(int failures) : failures_(failures) {}
+    std::vector<std::vector<std::string>> persisted;
+
+protected:
+    bool persist(const PendingList& writes) override {
+        if (failures_-- > 0) return false;
+        persisted.emplace_back();
+        for (const auto* node : writes) persisted.back().push_back(node->first);
+        return true;
+    }
+    std::string describe() const override { return "flaky"; }
+
+private:
+    int failures_;
+};
+
+TEST(PreferenceStore, AFailedCommitKeepsItsWritesPendingAndLogsOnce) {
+    FlakyStore store(2);
+    LogCapture log;
+    store.setInt("a", 1);
+    EXPECT_FALSE(store.commit());
+    store.setInt("b", 2);
+    EXPECT_FALSE(store.commit());
+    EXPECT_EQ(store.pendingCount(), 2u);
+    EXPECT_EQ(store.getInt("a", 0), 1);  // the game goes on with its values
+    ASSERT_TRUE(store.commit());
+    EXPECT_EQ(store.persisted, (std::vector<std::vector<std::string>>{{"a", "b"}}));
+    EXPECT_EQ(store.pendingCount(), 0u);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "preference store: could not commit to flaky (pending: 1); the values stay in memory and are retried",
+                               "preference store: saving to flaky works again"}));
 }
 
 }  // namespace

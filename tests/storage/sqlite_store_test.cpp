@@ -173,6 +173,17 @@ const std::vector<Damage>& damages() {
         {"another program's database", [](const std::string& p) {
              rawSql(p, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1, 'ada')");
          }},
+        {"another program's database as its crash left it, with a live log", [](const std::string& p) {
+             const std::string src = p + ".src";
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(src.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1)", nullptr, nullptr, nullptr);
+             writeBytes(p, readBytes(src));
+             writeBytes(p + "-wal", readBytes(src + "-wal"));
+             ASSERT_GT(readBytes(p + "-wal").size(), 0u);
+             sqlite3_close(db);
+             std::filesystem::remove(src);
+         }},
         {"another program's table named prefs", [](const std::string& p) {
              rawSql(p, "CREATE TABLE prefs(name TEXT, setting INTEGER); INSERT INTO prefs VALUES('x', 1)");
          }},
@@ -285,9 +296,37 @@ std::string expectInMemory(const std::string& path, bool expectTema, const std::
 TEST(SqliteStore, AReadOnlyFileRunsInMemoryWithItsValues) {
     TempDir dir;
     const std::string path = dir.file("prefs.db");
-    storetest::makeStore(path, {{"tema", 2}});
+    storetest::makeStore(path, {{"tema", 1}});
+    // As a crash leaves it: the last commit only in the -wal file.
+    const std::string crashed = dir.file("crashed.db");
+    {
+        auto r = SqliteStore::open(path, fixedClock());
+        r.store->setInt("tema", 2);
+        r.store->commit();
+        writeBytes(crashed, readBytes(path));
+        writeBytes(crashed + "-wal", readBytes(path + "-wal"));
+    }
     ::chmod(path.c_str(), 0444);
-    EXPECT_EQ(storetest::runUnprivileged(dir.path(), [&] { return expectInMemory(path, true, "read-only"); }), "");
+    ::chmod(crashed.c_str(), 0444);
+    EXPECT_EQ(storetest::runUnprivileged(dir.path(), [&] {
+                  return expectInMemory(path, true, "read-only") + expectInMemory(crashed, true, "read-only");
+              }),
+              "");
+}
+
+TEST(SqliteStore, AReadOnlyFileThatIsNoStoreIsStillMovedAside) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    writeBytes(path, randomBytes(5000, 4));
+    ::chmod(path.c_str(), 0444);
+    const std::string result = storetest::runUnprivileged(dir.path(), [&]() -> std::string {
+        auto r = SqliteStore::open(path, fixedClock());
+        if (r.outcome != Outcome::Replaced) return "outcome " + std::to_string(int(r.outcome)) + ": " + r.warning;
+        if (readBytes(r.asidePath) != randomBytes(5000, 4)) return "the file moved aside changed";
+        r.store->setInt("tema", 2);
+        return r.store->commit() ? "" : "the fresh store does not work";
+    });
+    EXPECT_EQ(result, "");
 }
 
 TEST(SqliteStore, AnUnwritableFolderRunsInMemory) {
