@@ -259,6 +259,24 @@ TEST(Render, TextColourAndAlphaTintTheInk) {
     EXPECT_GT(half, 5000);
 }
 
+TEST(Render, AFocusedTextInputShowsACaretAfterItsText) {
+    Fixture f;
+    GameObject* field = f.scene.createObject("field", f.root);
+    field->setRect({100, 100, 600, 120});
+    Text* shown = field->addComponent<Text>("12");
+    shown->setColor({1, 1, 1, 1});
+    shown->setAlignment(HAlign::Left, VAlign::Middle);
+    auto* input = field->addComponent<TextInput>();
+    input->setText("12");
+    f.canvas.draw(f.scene);
+    const InkBox before = ink(f.canvas);
+    f.scene.focus(input);
+    f.canvas.draw(f.scene);
+    const InkBox after = ink(f.canvas);
+    EXPECT_GT(after.x1, before.x1 + 2) << "a bar right of the digits";
+    EXPECT_EQ(after.x0, before.x0);
+}
+
 TEST(Render, TheCanvasIsLetterboxedAndScaledUniformly) {
     TextService text;
     OffscreenCanvas wide(text, 1000, 1000);  // scale 1000 / 1920, bars left and right
