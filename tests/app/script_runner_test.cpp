@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <sstream>
 
 namespace ninesquare {
@@ -280,6 +281,51 @@ TEST(ScriptRun, ScreenshotsGoThroughTheHostAndQuitStops) {
     EXPECT_EQ(f.run("screenshot fail.png\npress ok\n"), 1);
     EXPECT_NE(f.err.str().find("t.txt:1: screenshot fail.png: disk full"), std::string::npos);
     EXPECT_EQ(f.clicks["ok"], 0);
+}
+
+// Random bytes and mutated scripts: the parser either names a line or gives commands that run.
+TEST(ScriptFuzz, ParsingAndRunningAnyInputIsSafe) {
+    const std::string base = "press ok\nclick 50 50\nkey 3\nkey back\nwait 0.1\ndump label\ndump\nscreenshot a.png\n"
+                             "# c\n\npress panel.inside\nkey left\nquit\n";
+    const std::string alphabet = "pressclickeywaitdumpscreenshotquit 0123456789.-+e#\n\r\t:,\"\\\x01\xff\xc3\xa7";
+    std::mt19937 rng(20240101);
+    int ran = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = base;
+        const int edits = 1 + static_cast<int>(rng() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = text.empty() ? 0 : rng() % text.size();
+            const char c = alphabet[rng() % alphabet.size()];
+            switch (rng() % 3) {
+                case 0: text.insert(text.begin() + static_cast<long>(at), c); break;
+                case 1: if (!text.empty()) text.erase(at, 1 + rng() % 4); break;
+                default: if (!text.empty()) text[at] = c; break;
+            }
+        }
+        if (round % 5 == 0) {
+            text.clear();
+            for (int k = rng() % 200; k > 0; --k) text += static_cast<char>(rng() % 256);
+        }
+        const ParsedScript parsed = parseScript(text);
+        if (parsed.error) {
+            EXPECT_GE(parsed.error->line, 1);
+            EXPECT_FALSE(parsed.error->message.empty());
+            EXPECT_TRUE(parsed.commands.empty());
+            continue;
+        }
+        std::int64_t frames = 0;
+        for (const ScriptCommand& c : parsed.commands) {
+            EXPECT_GE(c.line, 1);
+            EXPECT_GE(c.frames, 0);
+            frames += c.frames;
+        }
+        if (frames > 600) continue;
+        Harness h;
+        const int code = h.run(text);
+        EXPECT_TRUE(code == 0 || code == 1 || code == 2) << text;
+        ++ran;
+    }
+    EXPECT_GT(ran, 150) << "enough mutants parse to exercise the executor";
 }
 
 // The demo scene through the runner: the same presses reach the same records.
