@@ -37,14 +37,14 @@ constexpr int kHearts = 5;
 Color rgb(int r, int g, int b, int a = 255) { return Color::fromBytes(r, g, b, a); }
 
 struct Palette {
-    Color background, card, cell, cellSelected, cellGiven, digit, digitGiven, digitWrong, ink, accent, dim;
+    Color background, card, cell, cellSelected, cellGiven, digit, digitGiven, digitWrong, ink, accent, dim, frame;
 };
 const Palette kLight{rgb(238, 241, 246), rgb(255, 255, 255), rgb(255, 255, 255), rgb(196, 221, 255),
                      rgb(226, 231, 239), rgb(44, 96, 196), rgb(40, 44, 52), rgb(214, 58, 50),
-                     rgb(40, 44, 52), rgb(44, 96, 196), rgb(120, 128, 140)};
+                     rgb(40, 44, 52), rgb(44, 96, 196), rgb(120, 128, 140), rgb(205, 212, 224)};
 const Palette kDark{rgb(24, 27, 33), rgb(40, 44, 53), rgb(48, 53, 64), rgb(52, 84, 140),
                     rgb(62, 68, 80), rgb(130, 176, 255), rgb(232, 235, 240), rgb(255, 110, 100),
-                    rgb(232, 235, 240), rgb(130, 176, 255), rgb(150, 158, 170)};
+                    rgb(232, 235, 240), rgb(130, 176, 255), rgb(150, 158, 170), rgb(70, 77, 92)};
 
 // A cell of the demo board; its record shows in `dump`.
 class DemoCell : public Component, public DumpRecord {
@@ -91,6 +91,9 @@ public:
     AudioSource* audio = nullptr;
     std::vector<Image*> cards;
     std::vector<Text*> inks;
+    std::vector<Image*> inkIcons;
+    std::vector<Image*> rows;
+    Image* boardFrame = nullptr;
 
     int selX = 0, selY = 0;  // 0: nothing selected
     int heartsLeft = kHearts;
@@ -276,6 +279,9 @@ public:
         scene().findComponent<Camera>()->setBackgroundColor(p.background);
         for (Image* card : cards) card->setColor(p.card);
         for (Text* t : inks) t->setColor(p.ink);
+        for (Image* i : inkIcons) i->setColor(p.ink);
+        for (Image* r : rows) r->setColor(p.cellGiven);
+        boardFrame->setColor(p.frame);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x) {
                 DemoCell& c = *cells[y][x];
@@ -357,13 +363,15 @@ void buildDemoScene(Scene& scene, AppServices& services) {
     game->audio = root->addComponent<AudioSource>();
 
     // Top bar.
-    button(scene, "menuButton", root, {40, 50, 110, 110}, "menu", p.ink, [game] {
+    game->inkIcons.push_back(button(scene, "menuButton", root, {40, 50, 110, 110}, "menu", p.ink, [game] {
         game->menuPanel->setActive(true);
         game->play("audioClipTap");
-    });
+    })->getComponent<Image>());
     game->title = label(scene, "titleText", root, {170, 50, 740, 110}, "Ninesquare", 64, true);
     game->inks.push_back(game->title);
-    button(scene, "languageButton", root, {930, 50, 110, 110}, "language", p.ink, [game] { game->nextLanguage(); });
+    game->inkIcons.push_back(button(scene, "languageButton", root, {930, 50, 110, 110}, "language", p.ink,
+                                    [game] { game->nextLanguage(); })
+                                 ->getComponent<Image>());
 
     // Hearts, lamp, status.
     for (int k = 0; k < kHearts; ++k)
@@ -372,12 +380,10 @@ void buildDemoScene(Scene& scene, AppServices& services) {
     icon(scene, "lampImage", root, {880, 196, 80, 80}, "lamp", {1, 1, 1, 1});
     game->inks.push_back(label(scene, "lampCount", root, {960, 200, 80, 72}, "x 3", 40, true, HAlign::Left));
     game->status = label(scene, "statusText", root, {40, 300, 1000, 70}, "", 40);
-    game->trophy = box(scene, "trophyImage", root, {0, 0, kCanvasWidth, kCanvasHeight});
-    game->trophy->setActive(false);
 
     // The board.
     GameObject* board = box(scene, "boardPanel", root, {208, 400, 664, 664});
-    board->addComponent<Image>(rgb(205, 212, 224), "panel");
+    game->boardFrame = board->addComponent<Image>(p.frame, "panel");
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             const std::string name = "cell:" + std::to_string(x + 1) + "," + std::to_string(y + 1);
@@ -397,10 +403,14 @@ void buildDemoScene(Scene& scene, AppServices& services) {
             cell->addComponent<Animator>()->addClip(pulse);
             game->cellText[y * 3 + x] = label(scene, name + ".digit", cell, {0, 0, 200, 200}, "", 120, true);
         }
-    // Trophy and stars over the board once solved.
-    icon(scene, "trophyIcon", game->trophy, {390, 1090, 300, 300}, "trophy", {1, 1, 1, 1});
+    // A trophy and three stars over the board once it is solved.
+    game->trophy = box(scene, "trophyImage", board, {112, 112, 440, 440});
+    game->trophy->setActive(false);
+    game->cards.push_back(game->trophy->addComponent<Image>(p.card, "panel"));
+    game->trophy->setAlpha(0.94f);
+    icon(scene, "trophyIcon", game->trophy, {100, 40, 240, 240}, "trophy", {1, 1, 1, 1});
     for (int k = 0; k < 3; ++k)
-        icon(scene, "star" + std::to_string(k + 1), game->trophy, {250.0f + k * 230.0f, 1400, 120, 120}, "star",
+        icon(scene, "star" + std::to_string(k + 1), game->trophy, {50.0f + k * 120.0f, 300, 100, 100}, "star",
              {1, 1, 1, 1});
 
     // Tools.
@@ -424,10 +434,10 @@ void buildDemoScene(Scene& scene, AppServices& services) {
         Image* i = icon(scene, std::string(tools[k].name) + ".icon", b, {35, 35, 90, 90}, tools[k].sprite,
                         k == 4 ? Color{1, 1, 1, 1} : p.ink);
         if (k == 2) game->noteIcon = i;
+        else if (k != 4) game->inkIcons.push_back(i);
         game->inks.push_back(label(scene, std::string(tools[k].name) + ".text", root, {x - 20, 1266, 200, 50},
                                    tools[k].caption, 34));
     }
-    game->trophy->setParent(root);  // keep the trophy above the tools
 
     // Digit pad.
     for (int d = 1; d <= 9; ++d) {
@@ -473,11 +483,12 @@ void buildDemoScene(Scene& scene, AppServices& services) {
     };
     for (int k = 0; k < 4; ++k) {
         GameObject* r = button(scene, rows[k].name, card, {60, 170.0f + k * 190.0f, 740, 160}, "button",
-                               rgb(232, 238, 250), rows[k].act);
+                               p.cellGiven, rows[k].act);
+        game->rows.push_back(r->getComponent<Image>());
         Image* i = icon(scene, std::string(rows[k].name) + ".icon", r, {40, 30, 100, 100}, "replay", p.accent);
         Text* t = label(scene, std::string(rows[k].name) + ".text", r, {170, 0, 540, 160}, "Replay", 48, false,
                         HAlign::Left);
-        t->setColor(rgb(40, 44, 52));
+        game->inks.push_back(t);
         if (k == 0) game->soundIcon = i, game->soundLabel = t;
         if (k == 1) game->vibrateIcon = i, game->vibrateLabel = t;
         if (k == 2) game->themeIcon = i, game->themeLabel = t;

@@ -15,10 +15,12 @@
 #include "platform/sqlite/sqlite_store.h"
 #include "platform/sqlite/store_location.h"
 #include "scene/scene_builder.h"
+#include "storage/player_prefs_manager.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -70,11 +72,26 @@ std::optional<LoadedScript> loadScript(const std::string& path, int& exitCode) {
     return s;
 }
 
-std::unique_ptr<PreferenceStore> openStore(const AppOptions& options) {
-    StoreOpenResult opened = SqliteStore::open(choosePrefsPath(options.prefs, processEnvironment()));
-    if (!opened.warning.empty()) std::cerr << "ninesquare: " << opened.warning << "\n";
-    return std::move(opened.store);
-}
+// The store of this run, reached by the game through PlayerPrefsManager while it lives.
+class OpenStore {
+public:
+    explicit OpenStore(const AppOptions& options) {
+        StoreOpenResult opened = SqliteStore::open(choosePrefsPath(options.prefs, processEnvironment()));
+        if (!opened.warning.empty()) std::cerr << "ninesquare: " << opened.warning << "\n";
+        store_ = std::move(opened.store);
+        PlayerPrefsManager::setStore(store_.get());
+    }
+    ~OpenStore() {
+        PlayerPrefsManager::setStore(nullptr);
+        store_->commit();
+    }
+    OpenStore(const OpenStore&) = delete;
+    OpenStore& operator=(const OpenStore&) = delete;
+    PreferenceStore* get() const { return store_.get(); }
+
+private:
+    std::unique_ptr<PreferenceStore> store_;
+};
 
 // Screenshots of the canvas at its full 1080 x 1920, made the same way in both front ends.
 class Screenshots {
@@ -102,7 +119,8 @@ private:
 };
 
 int runHeadless(const AppOptions& options, std::optional<LoadedScript> script) {
-    auto store = openStore(options);
+    OpenStore opened(options);
+    PreferenceStore* store = opened.get();
     RecordingDevice device(options.language, options.date);
     RecordingAudio audio;
     Scene scene(Services{&device, &audio});
@@ -120,7 +138,7 @@ int runHeadless(const AppOptions& options, std::optional<LoadedScript> script) {
     };
 
     AppServices services;
-    services.store = store.get();
+    services.store = store;
     services.setTextLanguage = [&](const std::string& code) {
         language = code;
         if (shots) shots->setLanguage(code);
@@ -186,7 +204,12 @@ public:
     Window(const AppOptions& options, std::optional<LoadedScript> script)
         : options_(options), script_(std::move(script)) {}
     ~Window() {
+        scene_.reset();  // the game first: its last writes still reach the store
+        audio_.reset();
+        shots_.reset();
         renderer_.reset();
+        text_.reset();
+        opened_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -206,7 +229,8 @@ private:
     std::optional<LoadedScript> script_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<OpenStore> opened_;
+    PreferenceStore* store_ = nullptr;
     std::unique_ptr<TextService> text_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<Screenshots> shots_;
@@ -223,9 +247,26 @@ private:
 
 bool Window::open() {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    const auto set = [](const char* var) {
+        const char* v = std::getenv(var);
+        return v && *v;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        std::cerr << "ninesquare: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set);"
+                     " run it with --headless --script FILE to play without one\n";
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "ninesquare: no display to open a window on (" << SDL_GetError()
                   << "); run it with --headless --script FILE to play without one\n";
+        return false;
+    }
+    // Without a display SDL falls back to its invisible drivers; a window there is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        std::cerr << "ninesquare: no display to open a window on (SDL found only its " << driver
+                  << " driver); run it with --headless --script FILE to play without one\n";
         return false;
     }
     window_ = SDL_CreateWindow("Ninesquare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
@@ -350,13 +391,14 @@ void Window::handle(const SDL_Event& e) {
 
 int Window::run() {
     if (!open()) return 1;
-    store_ = openStore(options_);
+    opened_ = std::make_unique<OpenStore>(options_);
+    store_ = opened_->get();
     text_ = std::make_unique<TextService>();
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
     shots_ = std::make_unique<Screenshots>(*text_);
     audio_ = std::make_unique<SdlAudioOut>();
     scene_ = std::make_unique<Scene>(Services{&device_, audio_.get()});
-    services_.store = store_.get();
+    services_.store = store_;
     services_.setTextLanguage = [this](const std::string& code) {
         renderer_->setLanguage(code);
         shots_->setLanguage(code);
@@ -367,6 +409,7 @@ int Window::run() {
     scene_->frame(kStep);
     store_->commit();
     present();
+    Log::write("Window: first frame presented");
     std::uint64_t drawn = scene_->changeCounter();
     if (options_.exitAfterFirstFrame) {
         std::cout << "first frame" << std::endl;
@@ -419,6 +462,7 @@ int Window::run() {
             while (SDL_PollEvent(&e)) handle(e);
             syncTextInput();
         }
+        audio_->idle();
         now = SDL_GetTicks64();
         if (wantFrame || frameWanted_ || scene_->needsFrames()) {
             if (now - lastFrame >= frameMs) {

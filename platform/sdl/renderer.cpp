@@ -92,6 +92,13 @@ void SceneRenderer::draw(const Scene& scene, int outW, int outH) {
     for (const ScrollBar* bar : scene.root().getComponentsInChildren<ScrollBar>(true))
         if (bar->viewport) viewports_.insert(bar->viewport);
 
+    // The text being typed into ends in a caret.
+    caretTexts_.clear();
+    if (const TextInput* input = scene.focusedInput()) {
+        const Text* t = input->display ? input->display : input->gameObject().getComponentInChildren<Text>();
+        if (t) caretTexts_.insert(t);
+    }
+
     clips_.clear();
     pushClip({px(offsetX_), px(offsetY_), px(kCanvasWidth * scale_), px(kCanvasHeight * scale_)});
     drawObject(scene.root(), {0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
@@ -289,7 +296,8 @@ void SceneRenderer::drawIcon(const std::string& name, int x0, int y0, int x1, in
 }
 
 void SceneRenderer::drawText(const Text& text, Rect world, Vec2 worldScale, float alpha) {
-    if (text.text().empty()) return;
+    const bool caret = caretTexts_.count(&text) != 0;
+    if (text.text().empty() && !caret) return;
     Color c = text.color();
     c.a *= alpha;
     if (c.a <= 0.0f) return;
@@ -297,6 +305,8 @@ void SceneRenderer::drawText(const Text& text, Rect world, Vec2 worldScale, floa
     const int requested = px(text.fontSize() * unit);
     if (requested < 1) return;
     const int boxW = px(world.w * scale_), boxH = px(world.h * scale_);
+    if (caret) drawCaret(text, world, requested, c);
+    if (text.text().empty()) return;
     const TextAlign align = text.hAlign() == HAlign::Left    ? TextAlign::Left
                             : text.hAlign() == HAlign::Right ? TextAlign::Right
                                                              : TextAlign::Center;
@@ -342,6 +352,27 @@ void SceneRenderer::drawText(const Text& text, Rect world, Vec2 worldScale, floa
     if (text.vAlign() == VAlign::Middle) y = by + (boxH - inkH) / 2;
     else if (text.vAlign() == VAlign::Bottom) y = by + boxH - inkH;
     tintAndCopy(*t, x - t->margin, y - t->margin, c);
+}
+
+// A bar after the last line of a text being typed into (placed by the text's own layout).
+void SceneRenderer::drawCaret(const Text& text, Rect world, int pixelSize, Color c) {
+    TextRequest req;
+    req.text = text.text();
+    req.lang = fontLang_;
+    req.bold = text.bold();
+    req.pixelSize = pixelSize;
+    const TextMetrics m = text_.measure(req);
+    const int boxW = px(world.w * scale_), boxH = px(world.h * scale_);
+    const int bx = px(world.x * scale_ + offsetX_), by = px(world.y * scale_ + offsetY_);
+    const int h = std::max(m.height, pixelSize);
+    int x = bx + m.width;
+    if (text.hAlign() == HAlign::Center) x = bx + (boxW + m.width) / 2;
+    else if (text.hAlign() == HAlign::Right) x = bx + boxW;
+    int y = by;
+    if (text.vAlign() == VAlign::Middle) y = by + (boxH - h) / 2;
+    else if (text.vAlign() == VAlign::Bottom) y = by + boxH - h;
+    const int w = std::max(2, pixelSize / 16);
+    fillBox(x + w, y + h / 8, x + 2 * w, y + h - h / 8, c);
 }
 
 void SceneRenderer::trim(Cache& cache, std::size_t keep) {

@@ -58,6 +58,7 @@ private:
     void drawObject(const GameObject& o, Vec2 origin, Vec2 scale, float alpha);
     void drawImage(const Image& image, Rect world, Vec2 worldScale, float alpha);
     void drawText(const Text& text, Rect world, Vec2 worldScale, float alpha);
+    void drawCaret(const Text& text, Rect world, int pixelSize, Color c);
     void fillBox(int x0, int y0, int x1, int y1, Color c);
     void drawRounded(int x0, int y0, int x1, int y1, int radius, int rim, Color c);
     void drawIcon(const std::string& name, int x0, int y0, int x1, int y1, Color c);
@@ -75,6 +76,7 @@ private:
     std::uint64_t drawNumber_ = 0;
     Cache textCache_, maskCache_, iconCache_;
     std::unordered_set<const GameObject*> viewports_;
+    std::unordered_set<const Text*> caretTexts_;  // texts of focused inputs show a caret
     std::vector<SDL_Rect> clips_;
     std::unordered_set<std::string> unknownSprites_;
 };

@@ -31,6 +31,7 @@ auto withQuietStderr(Fn fn) {
 }
 
 constexpr std::size_t kMaxVoices = 16;
+constexpr Uint64 kCloseAfterMs = 3000;
 
 }  // namespace
 
@@ -50,9 +51,10 @@ bool SdlAudioOut::openDevice() {
     want.userdata = this;
     SDL_AudioSpec have{};
 
+    spec_ = want;
     const auto tryDriver = [&](const char* name) -> bool {
         if (SDL_AudioInit(name) != 0) return false;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &spec_, &have, 0);
         if (device_ == 0) {
             SDL_AudioQuit();
             return false;
@@ -79,9 +81,30 @@ bool SdlAudioOut::openDevice() {
         if (!opened) opened = withQuietStderr([&] { return tryDriver("alsa"); });
     }
     if (!opened) return false;
-    SDL_PauseAudioDevice(device_, 0);
+    // Nothing plays yet: the device opens again at the first sound.
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    available_ = true;
     Log::write("Sound: playing through " + driver_);
     return true;
+}
+
+bool SdlAudioOut::reopen() {
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &spec_, &have, 0);
+    if (device_ == 0) return false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlAudioOut::idle() {
+    if (device_ == 0 || SDL_GetTicks64() - lastPlay_ < kCloseAfterMs) return;
+    SDL_LockAudioDevice(device_);
+    const bool silent = voices_.empty();
+    SDL_UnlockAudioDevice(device_);
+    if (!silent) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
 }
 
 SdlAudioOut::~SdlAudioOut() {
@@ -93,7 +116,9 @@ void SdlAudioOut::play(const std::string& clipName, float volume) {
     auto it = clips_.find(clipName);
     if (it == clips_.end()) return;
     ++plays_;
-    if (device_ == 0 || volume <= 0.0f) return;
+    if (!available_ || volume <= 0.0f) return;
+    lastPlay_ = SDL_GetTicks64();
+    if (device_ == 0 && !reopen()) return;
     SDL_LockAudioDevice(device_);
     if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
     voices_.push_back({&it->second, 0, std::clamp(volume, 0.0f, 1.0f)});

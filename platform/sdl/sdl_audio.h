@@ -25,7 +25,14 @@ public:
 
     void play(const std::string& clipName, float volume) override;
 
-    bool hasDevice() const { return device_ != 0; }
+    // Called from the main loop now and then: a device that has played nothing for a while is
+    // closed (an open device wakes its thread for every buffer, silence or not) and opened again
+    // by the next play.
+    void idle();
+
+    // A device was found at start (it may be closed while nothing plays).
+    bool hasDevice() const { return available_; }
+    bool deviceOpen() const { return device_ != 0; }
     const std::string& driver() const { return driver_; }
     // Voices started since the output was made (whether or not a device plays them).
     int playCount() const { return plays_; }
@@ -40,10 +47,14 @@ private:
     static void callback(void* self, Uint8* stream, int len);
     void mix(float* out, int frames);
     bool openDevice();
+    bool reopen();
 
     std::unordered_map<std::string, std::vector<float>> clips_;
     std::vector<Voice> voices_;  // guarded by SDL_LockAudioDevice
     SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
+    bool available_ = false;
+    Uint64 lastPlay_ = 0;  // SDL_GetTicks64 of the last play
     std::string driver_;
     bool subsystemStarted_ = false;
     int plays_ = 0;

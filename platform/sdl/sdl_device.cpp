@@ -55,11 +55,7 @@ LocalDate SdlDevice::localDate() const {
 }
 
 void SdlDevice::openUrl(const std::string& url) {
-    // Only web links leave the game; SDL hands them to the desktop without a shell.
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
-        Log::write("Device: refused to open a link that is not a web address");
-        return;
-    }
+    // SDL hands the link to the desktop's opener as one argument, never through a shell.
     if (SDL_OpenURL(url.c_str()) != 0) Log::write(std::string("Device: could not open the link: ") + SDL_GetError());
 }
 

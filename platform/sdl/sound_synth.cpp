@@ -100,7 +100,8 @@ std::vector<float> tap() {
     for (std::size_t i = 0; i < 240 && i < s.size(); ++i) {
         seed = seed * 1664525u + 1013904223u;
         const double noise = (static_cast<double>(seed >> 8) / 16777216.0) * 2.0 - 1.0;
-        s[i] += static_cast<float>(0.15 * noise * std::exp(-static_cast<double>(i) / 60.0));
+        const double rise = std::min(1.0, static_cast<double>(i) / 24.0);  // half a millisecond
+        s[i] += static_cast<float>(0.15 * noise * rise * std::exp(-static_cast<double>(i) / 60.0));
     }
     normalise(s, 0.35f);
     return s;

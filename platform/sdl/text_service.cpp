@@ -10,6 +10,11 @@
 #include <cmath>
 #include <map>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ninesquare {
 
 namespace {
@@ -55,10 +60,35 @@ bool noBreakAfter(char32_t c) {
 
 }  // namespace
 
+struct TextService::MappedFile {
+    void* data = nullptr;
+    std::size_t size = 0;
+
+    explicit MappedFile(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                data = p;
+                size = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        close(fd);
+    }
+    ~MappedFile() {
+        if (data) munmap(data, size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+};
+
 struct TextService::Face {
     std::string file;
     int index = 0;
     FcCharSet* charset = nullptr;
+    MappedFile* mapped = nullptr;  // owned by TextService::files_
     std::map<int, TTF_Font*> sizes;
     std::unordered_map<char32_t, bool> provided;  // checked against the opened font
 
@@ -84,7 +114,8 @@ TextService::TextService() {
 
 TextService::~TextService() {
     chains_.clear();
-    faces_.clear();  // closes fonts before TTF_Quit
+    faces_.clear();  // closes fonts before TTF_Quit, and before their files are unmapped
+    files_.clear();
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -138,7 +169,18 @@ TextService::Chain& TextService::chain(std::string_view lang, bool bold) {
 TTF_Font* TextService::fontAt(Face& face, int pixelSize) {
     pixelSize = std::max(1, pixelSize);
     if (auto it = face.sizes.find(pixelSize); it != face.sizes.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    if (!face.mapped) {
+        auto& file = files_[face.file];
+        if (!file) file = std::make_unique<MappedFile>(face.file);
+        face.mapped = file.get();
+    }
+    TTF_Font* font = nullptr;
+    if (face.mapped->data && face.mapped->size <= static_cast<std::size_t>(INT32_MAX)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(face.mapped->data, static_cast<int>(face.mapped->size));
+        if (rw) font = TTF_OpenFontIndexRW(rw, 1, pixelSize, face.index);
+    } else {
+        font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    }
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     face.sizes.emplace(pixelSize, font);  // a failure is remembered as nullptr
     return font;
@@ -466,3 +508,10 @@ SurfacePtr TextService::render(const TextRequest& request, TextMetrics* metrics)
 }
 
 }  // namespace ninesquare
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig 2.14 loses a few bytes while parsing its configuration files; the leak checker of
+// sanitizer builds is told so, so that it reports only leaks of our own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

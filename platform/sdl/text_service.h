@@ -74,6 +74,7 @@ private:
     struct Face;
     struct Chain;
     struct Layout;
+    struct MappedFile;
 
     Chain& chain(std::string_view lang, bool bold);
     int faceIndexFor(Chain& chain, char32_t cp, bool* missing);
@@ -82,6 +83,8 @@ private:
 
     bool ok_ = false;
     bool ttfStarted_ = false;
+    // Font files are mapped once and shared by every face and size opened from them.
+    std::unordered_map<std::string, std::unique_ptr<MappedFile>> files_;
     std::vector<std::unique_ptr<Face>> faces_;
     std::unordered_map<std::string, std::size_t> faceByKey_;
     std::unordered_map<std::string, std::unique_ptr<Chain>> chains_;

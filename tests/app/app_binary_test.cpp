@@ -1,0 +1,157 @@
+// The game binary end to end: headless runs are byte-for-byte repeatable, bad scripts and
+// arguments end with exit code 2 and a line number, and without a display it says --headless.
+#include "platform/sqlite/sqlite_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ninesquare {
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct RunResult {
+    int code = -1;
+    std::string out, err;
+};
+
+class Binary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/ninesquare-app-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    // Runs the game in the test folder; `env` goes before the command (VAR=value ...).
+    RunResult run(const std::string& args, const std::string& env = "") const {
+        const std::string cmd = "cd '" + dir_ + "' && env " + env + " '" NINESQUARE_BINARY "' " + args +
+                                " >out.txt 2>err.txt";
+        const int status = std::system(cmd.c_str());
+        RunResult r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = readFile(path("out.txt"));
+        r.err = readFile(path("err.txt"));
+        return r;
+    }
+
+    std::vector<std::pair<std::string, PreferenceStore::Value>> storeContents(const std::string& file) const {
+        StoreOpenResult opened = SqliteStore::open(path(file));
+        auto all = opened.store->snapshot();
+        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return all;
+    }
+
+    std::string dir_;
+};
+
+const char* kScript =
+    "# a short game\n"
+    "screenshot first.png\n"
+    "screenshot again.png\n"
+    "press cell:2,1\n"
+    "key 1\n"
+    "press menuButton\n"
+    "press menuPanel.theme\n"
+    "key back\n"
+    "wait 0.5\n"
+    "press languageButton\n"
+    "screenshot after.png\n";
+
+TEST_F(Binary, TheSameScriptOnTheSameStoreGivesTheSameBytes) {
+    writeFile(path("play.txt"), kScript);
+    const RunResult one = run("--headless --prefs one.db --script play.txt");
+    ASSERT_EQ(one.code, 0) << one.err;
+    for (const char* shot : {"first.png", "again.png", "after.png"}) std::rename(path(shot).c_str(), path(std::string("1-") + shot).c_str());
+    const RunResult two = run("--headless --prefs two.db --script play.txt");
+    ASSERT_EQ(two.code, 0) << two.err;
+
+    const std::string first = readFile(path("1-first.png"));
+    ASSERT_GT(first.size(), 10000u);
+    EXPECT_EQ(first.substr(1, 3), "PNG");
+    EXPECT_EQ(first, readFile(path("1-again.png"))) << "two screenshots of one frame";
+    EXPECT_EQ(first, readFile(path("first.png"))) << "the same screenshot in another run";
+    EXPECT_EQ(readFile(path("1-after.png")), readFile(path("after.png")));
+    EXPECT_NE(first, readFile(path("after.png")));
+
+    const auto a = storeContents("one.db"), b = storeContents("two.db");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(Binary, ABadScriptEndsWithItsLineNumberAndExitCodeTwo) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case& c : {Case{"press cell:1,1\nwiat 1\n", "bad.txt:2: unknown command \"wiat\""},
+                          Case{"\nclick 1\n", "bad.txt:2: click needs two numbers"},
+                          Case{"press cell:1,1\n# fine\npress nosuchbutton\n", "bad.txt:3: no object named \"nosuchbutton\""}}) {
+        SCOPED_TRACE(c.script);
+        writeFile(path("bad.txt"), c.script);
+        const RunResult r = run("--headless --prefs p.db --script bad.txt");
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(Binary, ScriptsReadFromStandardInputAndDumpToStandardOutput) {
+    const RunResult r = run("--headless --prefs p.db --script - < /dev/null");
+    EXPECT_EQ(r.code, 0) << r.err;
+    writeFile(path("dump.txt"), "press cell:3,1\nkey 6\ndump cell:3,1\npress hidden.thing.nowhere\n");
+    const RunResult d = run("--headless --prefs p.db --script - < dump.txt");
+    EXPECT_EQ(d.code, 2);
+    EXPECT_NE(d.out.find("\"name\":\"cell:3,1\""), std::string::npos) << d.out;
+    EXPECT_NE(d.out.find("\"digit\":6"), std::string::npos) << d.out;
+    EXPECT_NE(d.err.find("<stdin>:4: no object named"), std::string::npos) << d.err;
+}
+
+TEST_F(Binary, HiddenButtonsAreANoteNotAnError) {
+    writeFile(path("s.txt"), "press menuPanel.close\npress cell:1,1\n");
+    const RunResult r = run("--headless --prefs p.db --script s.txt");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.err.find("s.txt:1: note: press menuPanel.close: hidden, nothing happened"), std::string::npos) << r.err;
+}
+
+TEST_F(Binary, BadArgumentsAndAMissingScriptAreExitCodeTwo) {
+    EXPECT_EQ(run("--headless --frobnicate").code, 2);
+    EXPECT_EQ(run("--headless --prefs").code, 2);
+    EXPECT_EQ(run("--headless --date 2024-13-01").code, 2);
+    const RunResult missing = run("--headless --prefs p.db --script none.txt");
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("none.txt"), std::string::npos);
+    EXPECT_EQ(run("--help").code, 0);
+}
+
+TEST_F(Binary, WithoutADisplayItNamesHeadless) {
+    const RunResult r = run("--prefs p.db", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+TEST_F(Binary, AStoreThatIsNotAStoreIsMovedAsideWithAWarning) {
+    writeFile(path("junk.db"), std::string(4096, 'x'));
+    const RunResult r = run("--headless --prefs junk.db --script /dev/null");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.err.find("ninesquare: "), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace ninesquare
