@@ -61,17 +61,21 @@ protected:
     std::string dir_;
 };
 
+// A new player: the puzzle selection, the first-run settings, two digits, the menu and back.
 const char* kScript =
     "# a short game\n"
     "screenshot first.png\n"
     "screenshot again.png\n"
+    "press puzzle:1\n"
+    "press ayarlarPanel.Close\n"
+    "press cell:1,1\n"
+    "key 8\n"
     "press cell:2,1\n"
     "key 1\n"
+    "wait 1.5\n"
     "press menuButton\n"
-    "press menuPanel.theme\n"
-    "key back\n"
     "wait 0.5\n"
-    "press languageButton\n"
+    "key back\n"
     "screenshot after.png\n";
 
 TEST_F(Binary, TheSameScriptOnTheSameStoreGivesTheSameBytes) {
@@ -114,12 +118,14 @@ TEST_F(Binary, ABadScriptEndsWithItsLineNumberAndExitCodeTwo) {
 TEST_F(Binary, ScriptsReadFromStandardInputAndDumpToStandardOutput) {
     const RunResult r = run("--headless --prefs p.db --script - < /dev/null");
     EXPECT_EQ(r.code, 0) << r.err;
-    writeFile(path("dump.txt"), "press cell:3,1\nkey 6\ndump cell:3,1\npress hidden.thing.nowhere\n");
+    writeFile(path("dump.txt"),
+              "press puzzle:1\npress ayarlarPanel.Close\npress cell:1,1\nkey 8\ndump cell:1,1\n"
+              "press hidden.thing.nowhere\n");
     const RunResult d = run("--headless --prefs p.db --script - < dump.txt");
     EXPECT_EQ(d.code, 2);
-    EXPECT_NE(d.out.find("\"name\":\"cell:3,1\""), std::string::npos) << d.out;
-    EXPECT_NE(d.out.find("\"digit\":6"), std::string::npos) << d.out;
-    EXPECT_NE(d.err.find("<stdin>:4: no object named"), std::string::npos) << d.err;
+    EXPECT_NE(d.out.find("\"name\":\"cell:1,1\""), std::string::npos) << d.out;
+    EXPECT_NE(d.out.find("\"buttonDeger\":8"), std::string::npos) << d.out;
+    EXPECT_NE(d.err.find("<stdin>:6: no object named"), std::string::npos) << d.err;
 }
 
 TEST_F(Binary, HiddenButtonsAreANoteNotAnError) {

@@ -334,7 +334,7 @@ TEST(ScriptRun, TheDemoSceneAnswersPressesAndDumpsItsRecords) {
     Scene scene;
     AppServices services;
     services.store = &store;
-    buildScene(scene, services);
+    buildDemoScene(scene, services);
     scene.awakePending();
     scene.frame(1.0f / 60);
     ScriptHost host;
