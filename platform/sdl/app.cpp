@@ -14,6 +14,7 @@
 #include "platform/sdl/text_service.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "platform/sqlite/store_location.h"
+#include "scene/demo_scene.h"
 #include "scene/scene_builder.h"
 #include "storage/player_prefs_manager.h"
 
@@ -143,7 +144,7 @@ int runHeadless(const AppOptions& options, std::optional<LoadedScript> script) {
         language = code;
         if (shots) shots->setLanguage(code);
     };
-    buildScene(scene, services);
+    (options.demo ? buildDemoScene : buildScene)(scene, services);
     scene.awakePending();
     store->commit();
     scene.frame(kStep);
@@ -403,7 +404,7 @@ int Window::run() {
         renderer_->setLanguage(code);
         shots_->setLanguage(code);
     };
-    buildScene(*scene_, services_);
+    (options_.demo ? buildDemoScene : buildScene)(*scene_, services_);
     scene_->awakePending();
     store_->commit();
     scene_->frame(kStep);
@@ -488,8 +489,8 @@ int Window::run() {
 }  // namespace
 
 std::string appUsage() {
-    return "usage: ninesquare [--prefs FILE] [--script FILE] [--size WxH]\n"
-           "       ninesquare --headless [--prefs FILE] [--script FILE] [--lang CODE] [--date YYYY-MM-DD]\n"
+    return "usage: ninesquare [--prefs FILE] [--script FILE] [--size WxH] [--demo]\n"
+           "       ninesquare --headless [--prefs FILE] [--script FILE] [--lang CODE] [--date YYYY-MM-DD] [--demo]\n"
            "  --headless    run without a window (scripts and tests); screenshots still work\n"
            "  --prefs FILE  the preference store (else $NINESQUARE_PREFS, else\n"
            "                $XDG_DATA_HOME/ninesquare/prefs.db)\n"
@@ -497,6 +498,7 @@ std::string appUsage() {
            "  --lang CODE   headless: the system language the game sees (default en)\n"
            "  --date DATE   headless: the local date the game sees (default 2024-01-01)\n"
            "  --size WxH    the window's starting size in screen points (default 540x960)\n"
+           "  --demo        show the demo scene: shapes, icons and text in all eleven languages\n"
            "  --exit-after-first-frame  print \"first frame\" once it is shown, then end\n";
 }
 
@@ -515,6 +517,8 @@ ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& o
         if (a == "--help" || a == "-h") return ParseOutcome::Help;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--demo") {
+            out.demo = true;
         } else if (a == "--exit-after-first-frame") {
             out.exitAfterFirstFrame = true;
         } else if (a == "--prefs") {

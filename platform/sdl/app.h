@@ -20,6 +20,9 @@ struct AppOptions {
     LocalDate date{2024, 1, 1};
     // Ends once the first frame is presented, after printing "first frame" (benchmarks).
     bool exitAfterFirstFrame = false;
+    // Shows the demo scene (shapes, icons and a line in each of the eleven languages) instead of
+    // the game (--demo).
+    bool demo = false;
     int windowWidth = 540, windowHeight = 960;  // --size WxH
 };
 

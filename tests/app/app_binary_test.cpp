@@ -99,6 +99,16 @@ TEST_F(Binary, TheSameScriptOnTheSameStoreGivesTheSameBytes) {
     EXPECT_EQ(a, b);
 }
 
+// The demo scene carries a line in every interface language; its frames repeat exactly too.
+TEST_F(Binary, TheDemoSceneShowsTheSameFrameTwice) {
+    writeFile(path("demo.txt"), "screenshot d1.png\nscreenshot d2.png\n");
+    const RunResult r = run("--headless --demo --prefs demo.db --script demo.txt");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string one = readFile(path("d1.png"));
+    ASSERT_GT(one.size(), 10000u);
+    EXPECT_EQ(one, readFile(path("d2.png")));
+}
+
 TEST_F(Binary, ABadScriptEndsWithItsLineNumberAndExitCodeTwo) {
     struct Case {
         const char* script;
