@@ -6,10 +6,6 @@
 
 #include <filesystem>
 
-// Fontconfig keeps a few blocks for the life of the process once the text service has started
-// it; the leak checker is told so, and still checks everything else.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace ninesquare::testing {
 namespace {
 
