@@ -85,24 +85,25 @@ void writeText(const std::string& path, const std::string& text) {
     out << text;
 }
 
-// Runs the runner to its end; `afterReadyMs` receives the time from its first line to its end.
+// Runs the runner to its end; `afterReadyMs` receives the time from its first line to its last.
 std::string runRunner(const std::string& prefs, const std::string& script, long* afterReadyMs = nullptr) {
     const std::string command = std::string("'") + NINESQUARE_RUNNER + "' --headless --prefs '" + prefs +
                                 "' --script '" + script + "' 2>/dev/null";
     std::string out;
-    std::chrono::steady_clock::time_point ready{};
+    std::chrono::steady_clock::time_point ready{}, last{};
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buf[4096];
         std::size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) {
-            if (out.find('\n') == std::string::npos && std::string(buf, n).find('\n') != std::string::npos)
-                ready = std::chrono::steady_clock::now();
+            const auto now = std::chrono::steady_clock::now();
+            if (out.find('\n') == std::string::npos) ready = now;
+            last = now;
             out.append(buf, n);
         }
         ::pclose(pipe);
     }
     if (afterReadyMs != nullptr)
-        *afterReadyMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - ready).count();
+        *afterReadyMs = std::chrono::duration_cast<std::chrono::milliseconds>(last - ready).count();
     return out;
 }
 
@@ -262,7 +263,8 @@ Replay replay(const Values& initial, const std::string& script) {
     host.keys = &services.keys;
     host.frame = [&] {
         scene->frame(FixedStepClock::kStep);
-        commit();
+        // A frame that wrote nothing changes no state (and the long waits stay cheap).
+        if (store.pendingCount() > 0) commit();
     };
     host.afterInput = commit;
     host.quitRequested = [&] { return device.quitRequested(); };
@@ -347,6 +349,8 @@ std::string scriptedGame() {
     s.press("tab:3").press("zorlukSecPanel:99").press("puzzle:1").done();
     playCells(s, second, 20, wrongLeft);
     s.wait(0.5).done();
+    // The game stays open long after its last action, so every kill finds it running.
+    s.wait(600);
     return s.text();
 }
 
@@ -467,8 +471,8 @@ TEST_F(RunnerTest, KilledAtRandomMomentsTheStoreHoldsAWholeActionAndItsBoard) {
     loop.kills = 36;
     loop.seed = 6;
     loop.minDelayMs = 0;
-    // Kills spread over the game after the ready line, never after its end.
-    loop.maxDelayMs = std::max<int>(2, static_cast<int>(tookMs * 9 / 10));
+    // Kills spread over the game's actions after the ready line.
+    loop.maxDelayMs = std::max<int>(2, static_cast<int>(tookMs));
     std::vector<std::size_t> matched;
     const auto report = crashtest::killAtRandomMoments(loop, [&](const crashtest::KillRun& run, const crashtest::StoreFile& file) {
         const auto printed = static_cast<std::size_t>(std::count(run.output.begin(), run.output.end(), '\n'));
@@ -488,7 +492,7 @@ TEST_F(RunnerTest, KilledAtRandomMomentsTheStoreHoldsAWholeActionAndItsBoard) {
                " (" + std::to_string(file.values.size()) + " keys)";
     });
     for (const auto& failure : report.failures) ADD_FAILURE() << failure;
-    EXPECT_GE(report.kills, 30);
+    EXPECT_EQ(report.kills, loop.kills) << "every run was still going when it was killed";
     // The kills spread over the game: not all before its first move or after its end.
     std::sort(matched.begin(), matched.end());
     matched.erase(std::unique(matched.begin(), matched.end()), matched.end());
