@@ -2,6 +2,7 @@
 // start, with a card holding its texts and buttons, each button bound to its handler.
 #include "i18n/language_resources.h"
 #include "play/game_oyna.h"
+#include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
 #include "scene/scene_parts.h"
 
@@ -306,8 +307,11 @@ void buildPrivacy(Scene& s, GameOyna& g, GameObject* layer) {
     auto* bar = track->gameObject().addComponent<ScrollBar>();
     bar->viewport = viewport;
     bar->content = g.GizlilikMetni_Text;
-    bar->setSize(0.12f);
+    GameObject* handle = &box(s, &track->gameObject(), "gizlilikScroolBar.handle", Rect{0, 0, 30, 200}, ink::kMuted, 15.0f)
+                              ->gameObject();
+    bar->onValueChanged = [bar, handle](float) { FitTextHeight::placeHandle(*bar, *handle); };
     bar->setValue(1.0f);
+    body->gameObject().addComponent<FitTextHeight>(bar, handle, view.h);
     g.gizlilikScroolBar = &track->gameObject();
     captionButton(s, card, "gizlilikPanel.gizlilikClose", Rect{260, 1560, 500, 116}, true, "gizlilikPanelCloseButtonText",
                   [c] { c->MenudenSecilenPanelCloseButtonuBasildi("gizlilikClose"); });
@@ -318,7 +322,6 @@ void buildRewardPicture(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
     g.OdulResimliPanel = panel(s, layer, "OdulResimliPanel", middle(860, 820), card);
-    box(s, card, "OdulResimliPanel.gift", Rect{48, 40, 96, 96}, ink::kBadge, 0.0f, "gift");
     g.OdulResimliPanelText = textObject(s, card, "OdulResimliPanelText", Rect{48, 150, 764, 120}, titleStyle(50));
     g.odulResimSprite[1] = "lamp";
     g.odulResim[1] = &box(s, card, "odulResim:1", Rect{(860 - 220) * 0.5f, 290, 220, 220}, ink::kCard, 0.0f, "lamp")->gameObject();
@@ -350,18 +353,17 @@ void buildVote(Scene& s, GameOyna& g, GameObject* layer) {
 void buildLanguages(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
-    g.dilPanel = panel(s, layer, "dilPanel", middle(920, 1320), card);
+    const float w = (920 - 48 * 2 - 24) * 0.5f, h = 112.0f, gap = 22.0f;
+    g.dilPanel = panel(s, layer, "dilPanel", middle(920, 160 + 6 * (h + gap) + 26), card);
     box(s, card, "dilPanel.icon", Rect{48, 36, 88, 88}, ink::kAccent, 0.0f, "language");
     closeButton(s, card, "dilPanel:0", [c] { c->DilSecimiYapidi(0); });
-    const float w = (920 - 48 * 2 - 24) * 0.5f, h = 160.0f, gap = 22.0f;
     int i = 0;
     for (const Language& lang : LanguageResources::languages()) {
         const int code = lang.code;
-        const Rect r{48 + static_cast<float>(i % 2) * (w + 24), 160 + static_cast<float>(i / 2) * (h * 0.6f + gap), w,
-                     h * 0.6f};
+        const Rect r{48 + static_cast<float>(i % 2) * (w + 24), 160 + static_cast<float>(i / 2) * (h + gap), w, h};
         GameObject* b = button(s, card, "dilPanel:" + std::to_string(code), r, ink::kSecondary, 30.0f,
                                [c, code] { c->DilSecimiYapidi(code); });
-        label(s, b, "dilPanel:" + std::to_string(code) + ".name", Rect{16, 0, w - 32, h * 0.6f}, std::string(lang.nativeName),
+        label(s, b, "dilPanel:" + std::to_string(code) + ".name", Rect{16, 0, w - 32, h}, std::string(lang.nativeName),
               TextStyle{38, ink::kTitle, true});
         ++i;
     }

@@ -198,6 +198,27 @@ TEST_F(SceneStructureTest, TheCelebrationCopyPlaysAndRemovesItself) {
     EXPECT_EQ(copies, 0);
 }
 
+TEST_F(SceneStructureTest, ThePrivacyTextScrollsOverItsWholeLengthInItsViewport) {
+    start();
+    GameOyna::showPanel(g->gizlilikPanel, true);
+    frames(1);
+    GameObject& content = object("GizlilikMetni_Text");
+    const Rect view = object("gizlilikPanel.viewport").rect();
+    const float english = content.rect().h;
+    EXPECT_GT(english, 3 * view.h);  // the policy runs for pages
+    auto* bar = object("gizlilikScroolBar").getComponent<ScrollBar>();
+    EXPECT_NEAR(bar->size(), view.h / english, 1e-4);
+    bar->setValue(0.0f);
+    EXPECT_FLOAT_EQ(content.rect().y, -(english - view.h));
+    const Rect handle = object("gizlilikScroolBar.handle").rect();
+    EXPECT_FLOAT_EQ(handle.y + handle.h, object("gizlilikScroolBar").rect().h);
+    // Another text (the terms) gets its own height at the next frame.
+    GameOyna::setText(&content, g->GizlilikSartlarMetni_Str);
+    frames(1);
+    EXPECT_NE(content.rect().h, english);
+    EXPECT_GE(content.rect().h, view.h);
+}
+
 TEST_F(SceneStructureTest, TheFloatingTextGrowsAndHidesItself) {
     start();
     g->TMTextGoster("You Leveled Up");

@@ -1,0 +1,144 @@
+// The game scene as the renderer draws it: the fresh board in both themes, checked at chosen
+// pixels (the frames are written beside the test for a look).
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/text_service.h"
+#include "tests/scene/scene_fixture.h"
+
+#include <filesystem>
+
+// Fontconfig keeps a few blocks for the life of the process once the text service has started
+// it; the leak checker is told so, and still checks everything else.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace ninesquare::testing {
+namespace {
+
+class RenderTest : public SceneFixture {
+protected:
+    static void SetUpTestSuite() { text_ = new TextService(); }
+    static void TearDownTestSuite() {
+        delete text_;
+        text_ = nullptr;
+    }
+
+    // Draws the scene and keeps the frame as NAME.png.
+    OffscreenCanvas& draw(const std::string& name) {
+        if (!canvas_) canvas_ = std::make_unique<OffscreenCanvas>(*text_);
+        std::filesystem::create_directories(NINESQUARE_RENDER_OUT);
+        std::string error;
+        EXPECT_TRUE(canvas_->savePng(*scene, std::string(NINESQUARE_RENDER_OUT) + "/" + name + ".png", &error)) << error;
+        return *canvas_;
+    }
+    // The centre of a canvas rect, in pixels of the 1080 x 1920 frame.
+    static std::pair<int, int> centre(Rect r) { return {static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2)}; }
+    // Whether a square of `half` around (x, y) holds a pixel darker than `limit` on every channel.
+    static bool hasInk(const OffscreenCanvas& c, int x, int y, int half, int limit) {
+        for (int dy = -half; dy <= half; ++dy)
+            for (int dx = -half; dx <= half; ++dx) {
+                const auto p = c.pixel(x + dx, y + dy);
+                if (p[0] < limit && p[1] < limit && p[2] < limit) return true;
+            }
+        return false;
+    }
+    // On a fresh install the puzzle selection comes first, then the settings: the player picks
+    // puzzle 1 and closes the settings, and the board is theirs.
+    void toTheBoard() {
+        if (shown("zorlukSecPanel")) press("puzzle:1");
+        if (shown("ayarlarPanel")) press("ayarlarPanel.Close");
+        ASSERT_TRUE(g->isGamePlaying);
+    }
+    static bool near(std::array<int, 4> a, std::array<int, 3> b, int tolerance = 3) {
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(a[k] - b[k]) > tolerance) return false;
+        return true;
+    }
+
+    static TextService* text_;
+    std::unique_ptr<OffscreenCanvas> canvas_;
+};
+
+TextService* RenderTest::text_ = nullptr;
+
+TEST_F(RenderTest, TheFreshBoardInTheLightTheme) {
+    start();
+    frames(2);
+    ASSERT_TRUE(text_->ok());
+    draw("fresh_start");
+    toTheBoard();
+    frames(60);  // the hearts have appeared
+    OffscreenCanvas& c = draw("fresh_board");
+    ASSERT_TRUE(c.ok());
+    // Screen background and the board's lines: thick between blocks, thin between cells.
+    EXPECT_TRUE(near(c.pixel(4, 1910), {255, 255, 255}));
+    const auto [gx, gy] = centre(BoardGeometry::cellRect(1, 2));  // the given 3
+    const auto [ex, ey] = centre(BoardGeometry::cellRect(1, 1));  // an empty cell
+    const Rect first = BoardGeometry::cellRect(1, 3), second = BoardGeometry::cellRect(1, 4);
+    EXPECT_TRUE(near(c.pixel(static_cast<int>((first.x + first.w + second.x) / 2), gy), {191, 191, 191}));
+    const Rect a = BoardGeometry::cellRect(1, 1), b = BoardGeometry::cellRect(1, 2);
+    EXPECT_TRUE(near(c.pixel(static_cast<int>((a.x + a.w + b.x) / 2), gy), {220, 220, 220}));
+    // A given shows black ink on white; an empty cell is white all through.
+    EXPECT_TRUE(hasInk(c, gx, gy, 20, 60));
+    EXPECT_FALSE(hasInk(c, ex, ey, 40, 250));
+    EXPECT_TRUE(near(c.pixel(ex, ey), {255, 255, 255}));
+    // A full heart is red; the digit pad shows its digits.
+    const Rect heart = object("can1").worldRect();
+    const auto h = c.pixel(static_cast<int>(heart.x + heart.w * 0.3f), static_cast<int>(heart.y + heart.h * 0.4f));
+    EXPECT_GT(h[0], 180);
+    EXPECT_LT(h[1], 120);
+    const auto [px, py] = centre(object("pad:5.digit").worldRect());
+    EXPECT_TRUE(hasInk(c, px, py, 25, 60));
+}
+
+TEST_F(RenderTest, TheDarkThemeAndAUsedUpDigit) {
+    store.setInt("tema", 2);
+    start();
+    toTheBoard();
+    g->kalanRakamlar[9] = 0;
+    g->AlttakiRakamlariYerlestir();
+    frames(60);
+    OffscreenCanvas& c = draw("dark_board");
+    EXPECT_TRUE(near(c.pixel(4, 1910), {75, 75, 75}));
+    const auto [ex, ey] = centre(BoardGeometry::cellRect(1, 1));
+    EXPECT_TRUE(near(c.pixel(ex, ey), {0, 0, 0}));
+    // The given 3 is white on black.
+    const auto [gx, gy] = centre(BoardGeometry::cellRect(1, 2));
+    bool white = false;
+    for (int d = -20; d <= 20 && !white; ++d) white = c.pixel(gx + d, gy)[0] > 200 && c.pixel(gx + d, gy)[2] > 200;
+    EXPECT_TRUE(white);
+    // A used-up pad button is drawn faint, an available one solid.
+    const Rect used = object("pad:9").worldRect(), open = object("pad:8").worldRect();
+    const auto u = c.pixel(static_cast<int>(used.x + 20), static_cast<int>(used.y + used.h - 20));
+    const auto o = c.pixel(static_cast<int>(open.x + 20), static_cast<int>(open.y + open.h - 20));
+    EXPECT_GT(o[0], u[0] + 60);
+}
+
+TEST_F(RenderTest, PanelsOverTheBoard) {
+    startPlaying();
+    g->OyunTekrarButtonBasildi();
+    frames(2);
+    OffscreenCanvas& c = draw("replay_offer");
+    // The backdrop dims the board; the card is white.
+    EXPECT_LT(c.pixel(4, 1910)[0], 160);
+    EXPECT_TRUE(near(c.pixel(540, 800), {255, 255, 255}));
+    g->GecisPanoDegerlendir("ayniOyunClose");
+    g->MenuButtonBasildi();
+    frames(40);
+    draw("menu");
+    GameOyna::showPanel(g->menuPanel, false);
+    g->isMenuActive = false;
+    for (GameObject* p : {g->ayarlarPanel, g->zorlukSecPanel, g->panelOyunBittiPuanli, g->gizlilikPanel, g->dilPanel,
+                          g->votePanel, g->OdulResimliPanel, g->panelOncekiOyun}) {
+        GameOyna::showPanel(p, true);
+        frames(1);
+        draw(p->name());
+        GameOyna::showPanel(p, false);
+    }
+    // The end of the privacy policy fits its viewport.
+    GameOyna::showPanel(g->gizlilikPanel, true);
+    frames(1);
+    object("gizlilikScroolBar").getComponent<ScrollBar>()->setValue(0.0f);
+    draw("gizlilikPanel_end");
+}
+
+}  // namespace
+}  // namespace ninesquare::testing
