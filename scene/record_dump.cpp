@@ -3,6 +3,7 @@
 
 #include "board/records.h"
 #include "platform/engine/game_object.h"
+#include "play/game_oyna.h"
 
 namespace ninesquare {
 
@@ -18,6 +19,11 @@ void RecordDump::dumpFields(std::vector<DumpField>& out) const {
         out.push_back({"buttonGorunuyormuEnBastan", c->buttonGorunuyormuEnBastan});
         out.push_back({"buttonHataliRakammi", c->buttonHataliRakammi});
         out.push_back({"buttonHataliRakammGosterildiMi", c->buttonHataliRakammGosterildiMi});
+        // The notes the cell shows, as their digits in order ("38"); "" for none.
+        std::string notes;
+        for (int k = 1; k <= 9; ++k)
+            if (GameOyna::noteShown(gameObject(), k)) notes += static_cast<char>('0' + k);
+        out.push_back({"notes", notes});
     }
     if (const auto* p = gameObject().getComponent<ninesquare::kalanRakamlar>()) {
         out.push_back({"buttonDeger", std::int64_t{p->buttonDeger}});
