@@ -484,7 +484,7 @@ public:
     static void showPanel(GameObject* o, bool on);
     static void fire(GameObject* o, const std::string& trigger);
 
-    // ---- helpers of play (play/digit_entry.cpp, play/undo.cpp, play/game_end.cpp) ----------
+    // ---- helpers of play (play/selection.cpp, play/digit_entry.cpp, play/undo.cpp) -----------
     // Whether note slot k (1..9) of a cell is shown; shows or hides it (the store untouched).
     static bool noteShown(GameObject& cell, int k);
     static void setNoteShown(GameObject& cell, int k, bool on);
