@@ -1,6 +1,6 @@
 // Cost of the game's three busiest handlers on the real scene, headless: a cell press (select
 // and repaint), a digit entry (with the completion check) and an undo. Prints the median and the
-// 99th percentile of single presses, and the store writes each makes (a machine-free figure).
+// 99th percentile of single presses, and the store values each changes (a machine-free figure).
 #include "board/records.h"
 #include "platform/headless/recording_device.h"
 #include "platform/memory_store.h"
@@ -27,7 +27,7 @@ struct Figures {
     void print(const char* what) {
         std::sort(micros.begin(), micros.end());
         const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
-        std::printf("%-34s n=%5zu  median %7.2f us  p99 %7.2f us  max %8.2f us  store writes/op %.1f\n", what,
+        std::printf("%-34s n=%5zu  median %7.2f us  p99 %7.2f us  max %8.2f us  values changed in the store/op %.1f\n", what,
                     micros.size(), at(0.5), at(0.99), micros.back(),
                     static_cast<double>(writes) / static_cast<double>(micros.size()));
     }
