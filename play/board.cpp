@@ -80,10 +80,11 @@ void GameOyna::ObjeleriBaslangicBoyutunaDegerlerineGetir() {
 
 void GameOyna::RakamlariYerlestir(bool kontrolEtdenMiGeliyor) {
     if (kontrolEtdenMiGeliyor) hataliGosterilsinIsOn = 1;
-    scene().forEachWithTag("ButtonRakam", [&](GameObject& c) {
-        ButtonRakam& r = record(c);
-        Image* background = c.getComponent<Image>();
-        Text* label = digitLabel(c);
+    // One pass over the cells, through the parts looked up once (the redraw follows every undo).
+    for (const CellParts& part : cellParts()) {
+        ButtonRakam& r = *part.rec;
+        Image* background = part.image;
+        Text* label = part.label;
         if (background != nullptr) {
             background->setSprite(buttonSpriteDefault);
             background->setColor(colorDefaultRakamButton);
@@ -102,11 +103,9 @@ void GameOyna::RakamlariYerlestir(bool kontrolEtdenMiGeliyor) {
             label->setColor(colorDefaultRakamText);
             label->setText("");
         }
-        if (GameObject* notes = c.child(1)) {
-            for (std::size_t k = 0; k < notes->childCount(); ++k)
-                if (Text* t = textOf(notes->child(k))) t->setColor(colorNotButtonText);
-        }
-    });
+        for (Text* t : part.notes)
+            if (t != nullptr) t->setColor(colorNotButtonText);
+    }
     if (seciliButton != nullptr)
         if (Image* im = seciliButton->getComponent<Image>()) im->setColor(colorTiklananRakamButton);
     if (kontrolEtdenMiGeliyor) hataliGosterilsinIsOn = 0;

@@ -90,11 +90,11 @@ void GameOyna::AlttakiButtonRakamBasildiIslem(int BttnrakamId, bool adimBackdenm
             setInteractable(deleteButton, true);
             if (Image* del = imageOf(deleteButton)) del->setColor(colorNotButtonAktif);
             // The digit leaves the notes of every peer (the coordinates copied at selection).
-            for (GameObject* other : cells()) {
-                const ButtonRakam& o = record(*other);
+            for (const CellParts& part : cellParts()) {
+                const ButtonRakam& o = *part.rec;
                 if (o.buttonId == s.buttonId) continue;
                 if (o.buttonX != buttonX && o.buttonY != buttonY && o.buttonPanel != buttonPanel) continue;
-                setNoteShown(*other, d, false);
+                setNoteShown(*part.cell, d, false);
                 PlayerPrefsManager::SetGirilenNot(o.buttonId, d, 0);
             }
             if (!adimBackdenmiGeldi) HamleSayisiniBirArtir(s.buttonId, d, old);

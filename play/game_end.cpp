@@ -25,8 +25,8 @@ void GameOyna::SudokuTamamlandiMi() {
     isGamePlaying = false;
     degerSifirMevcut = false;
     hataliMevcut = false;
-    for (GameObject* cell : cells()) {
-        const ButtonRakam& c = record(*cell);
+    for (const CellParts& part : cellParts()) {
+        const ButtonRakam& c = *part.rec;
         if (c.buttonDeger == 0) {
             isGamePlaying = true;
             degerSifirMevcut = true;
@@ -112,8 +112,8 @@ void GameOyna::sudokuBasarisiz(const std::string& metin) {
 
     int givens = 0;
     int correct = 0;
-    for (GameObject* cell : cells()) {
-        const ButtonRakam& c = record(*cell);
+    for (const CellParts& part : cellParts()) {
+        const ButtonRakam& c = *part.rec;
         if (c.buttonGorunuyormuEnBastan)
             ++givens;
         else if (c.buttonDeger != 0 && !c.buttonHataliRakammi)

@@ -484,7 +484,7 @@ public:
     static void showPanel(GameObject* o, bool on);
     static void fire(GameObject* o, const std::string& trigger);
 
-    // ---- helpers of play (play/digit_entry.cpp, play/undo.cpp, play/game_end.cpp) ----------
+    // ---- helpers of play (play/selection.cpp, play/digit_entry.cpp, play/undo.cpp) -----------
     // Whether note slot k (1..9) of a cell is shown; shows or hides it (the store untouched).
     static bool noteShown(GameObject& cell, int k);
     static void setNoteShown(GameObject& cell, int k, bool on);
@@ -492,6 +492,17 @@ public:
     void hideNotes(GameObject& cell);
     // The move label: hamle_Str + " : " + hamleGercekDeger.
     void showMoveCount();
+    // The 81 cells with the parts every pass over the board touches, looked up once while the
+    // set of cells stays the same (the board's cells live as long as the scene).
+    struct CellParts {
+        GameObject* cell;
+        ButtonRakam* rec;
+        Image* image;                // the background (the cell's own image)
+        Text* label;                 // the digit label
+        std::array<Text*, 10> notes;  // the first label under each child of the note container
+    };
+    const std::vector<CellParts>& cellParts();
+    std::vector<CellParts> cellParts_;
 };
 
 // The main menu's transition behaviour, on the menu panel object. The end of the menu's exit

@@ -21,6 +21,21 @@ std::string formatMMddyy(const LocalDate& d) {
 
 }  // namespace
 
+const std::vector<GameOyna::CellParts>& GameOyna::cellParts() {
+    std::size_t count = 0;
+    scene().forEachWithTag("ButtonRakam", [&count](GameObject&) { ++count; });
+    if (count != cellParts_.size()) {
+        cellParts_.clear();
+        for (GameObject* c : cells()) {
+            CellParts part{c, &record(*c), c->getComponent<Image>(), digitLabel(*c), {}};
+            if (GameObject* notes = c->child(1))
+                for (std::size_t k = 0; k < part.notes.size(); ++k) part.notes[k] = textOf(notes->child(k));
+            cellParts_.push_back(part);
+        }
+    }
+    return cellParts_;
+}
+
 void GameOyna::ButtonRakamBasildi(int BttnrakamId) {
     // 1. The pad's colours, sprites and availability come back from the remaining counts.
     AlttakiRakamlariYerlestir();
@@ -43,7 +58,9 @@ void GameOyna::ButtonRakamBasildi(int BttnrakamId) {
         odulluLambaButtonBasildiKontrolu = false;
 
     // 4. Select.
-    GameObject* selected = cellWithId(BttnrakamId);
+    GameObject* selected = nullptr;
+    for (const CellParts& part : cellParts())
+        if (part.rec->buttonId == BttnrakamId) selected = part.cell;
     if (selected == nullptr) return;
     seciliButton = selected;
     const ButtonRakam& s = record(*selected);
@@ -63,11 +80,12 @@ void GameOyna::ButtonRakamBasildi(int BttnrakamId) {
     // 5. Paint every cell against the selection, passes A to D one cell at a time.
     const bool automatic = hataliGosterilsinIsOn != 0;
     const bool digitMode = s.buttonDeger != 0 && (!s.buttonHataliRakammi || hataliGosterilsinIsOn == 0);
-    for (GameObject* cell : cells()) {
-        const ButtonRakam& c = record(*cell);
+    for (const CellParts& part : cellParts()) {
+        GameObject* cell = part.cell;
+        const ButtonRakam& c = *part.rec;
         const bool isS = c.buttonId == s.buttonId;
-        Image* image = imageOf(cell);
-        Text* label = digitLabel(*cell);
+        Image* image = part.image;
+        Text* label = part.label;
         const bool shown = hataliGosterilsinIsOn == 1 || c.buttonHataliRakammGosterildiMi;
 
         // Pass A: the base look.

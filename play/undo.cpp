@@ -40,7 +40,10 @@ void GameOyna::AdimGeriButtonBasildi() {
         if (Image* im = imageOf(seciliButton)) im->setSprite(buttonSpriteDefault);
 
         const std::array<int, 3> row = oynananHamleler.back();
-        if (GameObject* cell = cellWithId(row[0])) {
+        GameObject* cell = nullptr;
+        for (const CellParts& part : cellParts())
+            if (part.rec->buttonId == row[0]) cell = part.cell;
+        if (cell != nullptr) {
             seciliButton = cell;
             const ButtonRakam& r = record(*cell);
             buttonX = r.buttonX;
