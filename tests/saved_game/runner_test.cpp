@@ -327,7 +327,8 @@ void playCells(ScriptWriter& s, const Puzzle& p, int count, int& wrongLeft) {
     }
 }
 
-std::string scriptedGame() {
+// keepRunning: the game stays open long after its last action, so every kill finds it running.
+std::string scriptedGame(bool keepRunning = true) {
     const Puzzle first{1, 7}, second{3, 26};
     ScriptWriter s;
     s("dump sudokuNoText");  // the ready line: the scene is up
@@ -349,8 +350,7 @@ std::string scriptedGame() {
     s.press("tab:3").press("zorlukSecPanel:99").press("puzzle:1").done();
     playCells(s, second, 20, wrongLeft);
     s.wait(0.5).done();
-    // The game stays open long after its last action, so every kill finds it running.
-    s.wait(600);
+    if (keepRunning) s.wait(600);
     return s.text();
 }
 
@@ -451,11 +451,14 @@ TEST_F(RunnerTest, KilledAtRandomMomentsTheStoreHoldsAWholeActionAndItsBoard) {
     for (std::size_t at = script.find("dump "); at != std::string::npos; at = script.find("dump ", at + 1)) ++dumps;
     ASSERT_EQ(expected.stateAtLine.size(), dumps);
 
-    // The runner on the same script, once to the end: it must reach the replay's last state.
+    // The runner on the same actions, once to the end: it must reach the replay's last state.
+    // Its running time, without the long wait that keeps the killed runs going, is the span
+    // the kills aim at.
+    writeText(dir.file("actions.txt"), scriptedGame(false));
     const std::string full = dir.file("full.db");
     writeStoreFile(full, initial);
     long tookMs = 0;
-    runRunner(full, dir.file("game.txt"), &tookMs);
+    runRunner(full, dir.file("actions.txt"), &tookMs);
     const auto ended = crashtest::readStoreFile(full);
     ASSERT_TRUE(ended.opened);
     ASSERT_TRUE(sameValues(ended.values, expected.states.back())) << "the runner and the replay disagree";
