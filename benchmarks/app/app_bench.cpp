@@ -195,27 +195,35 @@ int main(int argc, char** argv) {
                 "median %.1f ms over %d runs (goal 250 ms), peak RSS %.1f MB\n",
                 display.c_str(), median(window), runs, windowPeak);
 
-    // Idle: the window open on its static demo scene (CJK fonts loaded by its sample lines).
+    // Idle: the window open on a static scene: the game as a new player first meets it (the
+    // puzzle selection over the board), and the demo scene, whose sample lines load the CJK
+    // fonts. Start-up settles first (an audio device opened at start closes after 3 s).
     std::vector<std::string> idleEnv = env;
     idleEnv.push_back("NINESQUARE_LOG=1");
-    Child c = spawn({"--prefs", prefs}, idleEnv, true);
-    if (c.pid > 0 && waitForLine(c.out, "first frame presented")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // let start-up settle
-        const double cpu0 = cpuSeconds(c.pid);
-        const auto t0 = Clock::now();
-        std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
-        const double cpu1 = cpuSeconds(c.pid);
-        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-        std::printf("idle window over %.0f s: %.3f %% of one core (goal 0.2 %%; CPU time is counted in ticks of "
-                    "%.0f ms)\n",
-                    wall, 100.0 * (cpu1 - cpu0) / wall, 1000.0 / sysconf(_SC_CLK_TCK));
-        std::printf("window peak RSS with the CJK fonts loaded: %.1f MB (goal 80 MB)\n", peakKb(c.pid) / 1024.0);
-        kill(c.pid, SIGTERM);
-    } else {
-        std::printf("idle window: the window did not show its first frame\n");
+    for (const bool demo : {false, true}) {
+        const std::string idlePrefs = dir + (demo ? "/idle-demo.db" : "/idle-game.db");
+        std::vector<std::string> args{"--prefs", idlePrefs};
+        if (demo) args.push_back("--demo");
+        Child c = spawn(args, idleEnv, true);
+        const char* what = demo ? "demo scene, CJK fonts loaded" : "game, puzzle selection";
+        if (c.pid > 0 && waitForLine(c.out, "first frame presented")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // let start-up settle
+            const double cpu0 = cpuSeconds(c.pid);
+            const auto t0 = Clock::now();
+            std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
+            const double cpu1 = cpuSeconds(c.pid);
+            const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+            std::printf("idle window (%s) over %.0f s: %.3f %% of one core (goal 0.2 %%; CPU time is counted in "
+                        "ticks of %.0f ms)\n",
+                        what, wall, 100.0 * (cpu1 - cpu0) / wall, 1000.0 / sysconf(_SC_CLK_TCK));
+            std::printf("window peak RSS (%s): %.1f MB (goal 80 MB)\n", what, peakKb(c.pid) / 1024.0);
+            kill(c.pid, SIGTERM);
+        } else {
+            std::printf("idle window: the window did not show its first frame\n");
+        }
+        if (c.pid > 0) waitpid(c.pid, nullptr, 0);
+        if (c.out >= 0) close(c.out);
     }
-    if (c.pid > 0) waitpid(c.pid, nullptr, 0);
-    if (c.out >= 0) close(c.out);
     if (xvfb > 0) {
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);
