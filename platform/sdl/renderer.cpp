@@ -195,9 +195,14 @@ void SceneRenderer::drawImage(const Image& image, Rect world, Vec2 worldScale, f
 
 void SceneRenderer::fillBox(int x0, int y0, int x1, int y1, Color c) {
     if (x1 <= x0 || y1 <= y0) return;
-    SDL_SetRenderDrawColor(target_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    const Uint8 alpha = channel(c.a);
+    if (alpha == 0) return;
+    SDL_SetRenderDrawColor(target_, channel(c.r), channel(c.g), channel(c.b), alpha);
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    // An opaque box replaces what is below it: the plain fill is far cheaper than a blend.
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(target_, &r);
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
 SceneRenderer::Cached* SceneRenderer::fromSurface(Cache& cache, const std::string& key, SurfacePtr surface,
