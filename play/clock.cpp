@@ -70,8 +70,18 @@ void GameOyna::SureDoldu() { sudokuBasarisiz(TimeOver_Str); }
 
 // ---- TimerLight ------------------------------------------------------------------------------
 
+namespace {
+
+// The lamp's x and y scale: the object's own scale, so the scene sees it as it lays out and
+// draws the lamp (a scale at or below zero draws nothing).
+void setLampScale(Image* lamp, float s) {
+    if (lamp != nullptr) lamp->gameObject().setLocalScale(Vec2{s, s});
+}
+
+}  // namespace
+
 void TimerLight::start() {
-    if (lambaImage != nullptr) lambaImage->setImageScale(0.0f);
+    setLampScale(lambaImage, 0.0f);
     show(timeText, "");
     timeCounter = ConstantValues::timerLight;
 }
@@ -108,10 +118,7 @@ void TimerLight::DisplayTime(float timeToDisplay) {
     // Whole seconds left, rounded, with nothing shown for zero.
     const long whole = std::lround(timeCounter);
     show(timeText, whole == 0 ? std::string() : std::to_string(whole));
-    if (lambaImage != nullptr) {
-        const float s = 1.0f - (timeToDisplay + 1.0f) / ConstantValues::timerLight;
-        lambaImage->setImageScale(s);
-    }
+    setLampScale(lambaImage, 1.0f - (timeToDisplay + 1.0f) / ConstantValues::timerLight);
 }
 
 }  // namespace ninesquare

@@ -110,6 +110,8 @@ TEST_F(Clock, MagnifierCoolDownCountsTwentySecondsOfPlay) {
     EXPECT_EQ(label.text(), "20");
     frames(60);
     EXPECT_EQ(label.text(), "19");
+    // Half-way the lamp stands at 1 - (t + 1) / 20 of its size.
+    EXPECT_NEAR(object("yardimButton.lamp").localScale().x, 1.0f - (g->timerLight + 1.0f) / 20.0f, 1e-4);
     EXPECT_NEAR(g->timerLight, light().timeCounter, 1e-6);
     press("ayarlarButton");
     const float paused = g->timerLight;
@@ -119,7 +121,10 @@ TEST_F(Clock, MagnifierCoolDownCountsTwentySecondsOfPlay) {
     while (g->timerLight != 0.0f) frames(1);
     EXPECT_EQ(label.text(), "");
     EXPECT_EQ(light().timeCounter, 20.0f);
-    EXPECT_NEAR(image("yardimButton.lamp").imageScale(), 0.95f, 0.01f);
+    // The lamp's own scale (x and y) grows; its picture inside keeps its size.
+    EXPECT_NEAR(object("yardimButton.lamp").localScale().x, 0.95f, 0.01f);
+    EXPECT_NEAR(object("yardimButton.lamp").localScale().y, 0.95f, 0.01f);
+    EXPECT_EQ(image("yardimButton.lamp").imageScale(), 1.0f);
     EXPECT_FALSE(light().needsFrames()) << "idle: no frames wanted";
 
     // A new countdown starts when something writes 20 into the controller.

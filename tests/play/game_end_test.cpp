@@ -229,6 +229,32 @@ TEST_F(GameEnd, RatingPromptTakesThePlaceOfTheActionAfterTheTenthWin) {
     EXPECT_FALSE(shown("zorlukSecPanel")) << "the chosen action is not carried out";
 }
 
+// The counter before the win, the counter after it, and whether the prompt replaces the action.
+struct RatingCase {
+    int before;
+    int after;
+    bool prompt;
+};
+
+class GameEndRating : public GameEnd, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(GameEndRating, PromptOnlyAtTheFifteenthAndTwentiethWinsToo) {
+    const RatingCase c = GetParam();
+    store.setInt("vote_count", c.before);
+    startGame(1, 1);
+    fillAllBut({});
+    ASSERT_TRUE(shown("panelOyunBittiPuanli"));
+    EXPECT_EQ(PlayerPrefsManager::GetVoteCount(), c.after);
+    press("panelOyunBittiPuanli:2");
+    EXPECT_EQ(shown("votePanel"), c.prompt);
+    EXPECT_EQ(g->isGamePlaying, !c.prompt) << "the same puzzle starts again only without the prompt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, GameEndRating,
+                         ::testing::Values(RatingCase{14, 15, true}, RatingCase{19, 20, true},
+                                           RatingCase{10, 11, false}, RatingCase{29, 30, false},
+                                           RatingCase{32, 32, false}));
+
 TEST_F(GameEnd, FailedGameNeverOpensTheRatingPrompt) {
     store.setInt("vote_count", 10);
     startGame(1, 1);

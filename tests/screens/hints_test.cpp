@@ -2,6 +2,7 @@
 // and what each hint writes to the saved game.
 #include "tests/screens/nav_fixture.h"
 
+#include <algorithm>
 #include <set>
 
 namespace ninesquare::testing {
@@ -251,6 +252,40 @@ TEST_F(HintsTest, HintsDoNothingWhilePlayIsPaused) {
     EXPECT_EQ(rec(c).buttonDeger, 0);
     EXPECT_TRUE(notesShown(c).empty());
     EXPECT_EQ(g->odulYardimLambasiMevcut, 2);
+}
+
+// A grant of lamps: the reward picture panel pauses play with the lamp picture, the amount and
+// the standard-length vibration; confirming resumes play with the new stock usable.
+TEST_F(HintsTest, DailyGrantAnnouncesTheLampsAndPausesPlayUntilConfirmed) {
+    returningPlayer();
+    prefs().setString("gunluk_odul_1", "0000");
+    prefs().setInt("kalan_odul_1", 0);
+    prefs().setInt("titresim", 1);
+    startAndPlay();
+    const CellRef c = firstEmpty();
+    for (int i = 0; i < 4; ++i) select(c);
+    ASSERT_FALSE(shown("OdulResimliPanel"));
+    device.clear();
+    select(c);
+    ASSERT_TRUE(shown("OdulResimliPanel"));
+    EXPECT_EQ(image("odulResim:1").sprite(), g->odulResimSprite[1]);
+    EXPECT_EQ(text("gecisPanelResimliTekliResimText").text(), "x 2");
+    EXPECT_EQ(text("gunlukOdul1Lamba").text(), "2");
+    EXPECT_EQ(PlayerPrefsManager::GetOdulKalan(1), 2);
+    EXPECT_EQ(g->islem1Str, "odulResimliDevam");
+    EXPECT_EQ(std::count(device.calls().begin(), device.calls().end(), "vibrate"), 1)
+        << "the standard vibration, not the short one";
+    EXPECT_FALSE(g->isGamePlaying);
+    const float paused = g->timeCounter;
+    play(2.0f);
+    EXPECT_EQ(g->timeCounter, paused);
+
+    press("OdulResimliPanelOnaylaButton");
+    EXPECT_FALSE(shown("OdulResimliPanel"));
+    ASSERT_TRUE(g->isGamePlaying);
+    press("odulluLambaButton");
+    EXPECT_EQ(rec(c).buttonDeger, solution(c));
+    EXPECT_EQ(PlayerPrefsManager::GetOdulKalan(1), 1);
 }
 
 // Revealing the last missing digit with the lamp wins the game.
