@@ -169,6 +169,9 @@ void GameOyna::KontrolEtButtonBasildi() {
     TitreKisa();
     seciliButton = nullptr;
     RakamlariYerlestir(true);
+    // The selection is gone, and with it anything to delete.
+    setInteractable(deleteButton, false);
+    if (Image* del = imageOf(deleteButton)) del->setColor(colorNotButtonDefault);
 }
 
 void GameOyna::CanEksilt() {

@@ -57,6 +57,10 @@ void GameOyna::AdimGeriButtonBasildi() {
             } else {
                 DeleteButtonBasildi(row[1]);
             }
+            // The controls follow the selection to the undone cell, which is never a given: a
+            // given selected before left the pad and the note button locked.
+            setInteractable(notButton, true);
+            AlttakiRakamlariYerlestir();
         }
         oynananHamleler.pop_back();
 

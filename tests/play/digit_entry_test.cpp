@@ -110,6 +110,9 @@ TEST_F(DigitEntry, ManualCheckingCostsNoLifeAndTheCheckShowsWrongDigitsUntilRepl
     EXPECT_EQ(cellImage(s).sprite(), g->buttonSpriteSecili);
     EXPECT_EQ(g->hataliGosterilsinIsOn, 0);
     EXPECT_EQ(g->hamleGercekDeger, moves) << "the check is no move";
+    // With the selection gone there is nothing to delete.
+    EXPECT_FALSE(pressable("deleteButton"));
+    EXPECT_EQ(image("deleteButton").color(), g->colorNotButtonDefault);
 
     // It stays shown wrong through other selections.
     pressCell(peersOf(s).front());

@@ -229,5 +229,41 @@ TEST_F(Undo, NoteModeEmptiedCellIsFoundEmptyByTheUndo) {
     EXPECT_EQ(g->hamleGercekDeger, 2);
 }
 
+// The undone cell becomes the selection, and the controls follow it: a given selected before
+// left the pad and the note button locked, and the undone cell is always one the player can edit.
+TEST_F(Undo, TheControlsFollowTheSelectionToTheUndoneCell) {
+    startGame();
+    const auto given = first([](const ButtonRakam& r) { return r.buttonGorunuyormuEnBastan; });
+    ASSERT_TRUE(given);
+    const Cell filled = emptyCellWith();
+    pressCell(filled);
+    pressPad(rec(filled).buttonIlkDeger);
+    // A second cell whose digit is then taken out again by note mode, outside the recorded moves.
+    const Cell emptied = emptyCellWith();
+    pressCell(emptied);
+    pressPad(rec(emptied).buttonIlkDeger);
+    pressNote();
+    pressPad(rec(emptied).buttonIlkDeger % 9 + 1);
+    pressNote();
+    ASSERT_EQ(rec(emptied).buttonDeger, 0);
+
+    for (const Cell undone : {emptied, filled}) {
+        pressCell(*given);
+        ASSERT_FALSE(pressable("notButton"));
+        pressUndo();
+        ASSERT_EQ(g->seciliButton, &cell(undone.x, undone.y));
+        EXPECT_EQ(rec(undone).buttonDeger, 0);
+        EXPECT_TRUE(pressable("notButton")) << cellName(undone);
+        for (int d = 1; d <= 9; ++d)
+            EXPECT_EQ(pressable("pad:" + std::to_string(d)), g->kalanRakamlar[d] > 0) << cellName(undone) << " pad " << d;
+        EXPECT_FALSE(pressable("deleteButton"));
+        // The unlocked controls work on the undone cell.
+        pressNote();
+        pressPad(4);
+        EXPECT_TRUE(noteShownAt(undone, 4)) << cellName(undone);
+        pressNote();
+    }
+}
+
 }  // namespace
 }  // namespace ninesquare::testing
