@@ -160,7 +160,7 @@ KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key) {
     }
     GameObject* o = scene.find(r.target);
     if (!o) r.outcome = KeyResult::Outcome::NoObject;
-    else if (pressLikeAClick(scene, *o) != PressOutcome::Clicked) r.outcome = KeyResult::Outcome::NotPressable;
+    else if (pressLikeAClick(scene, *o, &r.coveredBy) != PressOutcome::Clicked) r.outcome = KeyResult::Outcome::NotPressable;
     return r;
 }
 
@@ -373,6 +373,8 @@ void ScriptRunner::execute(const ScriptCommand& c) {
             const std::string name = "key " + appKeyName(c.key);
             if (r.outcome == KeyResult::Outcome::NoObject)
                 note(c.line, name + ": no object named " + quoted(r.target) + ", nothing happened");
+            else if (r.outcome == KeyResult::Outcome::NotPressable && !r.coveredBy.empty())
+                note(c.line, name + ": " + r.target + " is covered by " + quoted(r.coveredBy) + ", nothing happened");
             else if (r.outcome == KeyResult::Outcome::NotPressable)
                 note(c.line, name + ": " + r.target + " is not pressable, nothing happened");
             else if (r.outcome == KeyResult::Outcome::NoHook)

@@ -50,6 +50,7 @@ struct KeyResult {
     };
     Outcome outcome = Outcome::Done;
     std::string target;  // the object name the key is bound to ("" for back and arrows)
+    std::string coveredBy;  // NotPressable because this panel lies over it ("" otherwise)
 };
 // Sends a key to the scene as a press of its bound button would (see pressLikeAClick).
 KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key);
