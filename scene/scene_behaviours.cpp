@@ -1,6 +1,9 @@
 // Small behaviours that are scene content.
 #include "scene/scene_behaviours.h"
 
+#include "play/game_oyna.h"
+#include "scene/scene_kit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +64,57 @@ void FitTextHeight::placeHandle(const ScrollBar& bar, GameObject& handle) {
     const Rect track = bar.gameObject().rect();
     const float h = std::max(track.w, track.h * bar.size());
     handle.setRect(Rect{0, (track.h - h) * (1.0f - bar.value()), track.w, h});
+}
+
+namespace {
+// Captions of tabs not chosen: quieter than the titles, still readable on the pale tabs.
+const Color kInactiveCaption = Color::fromBytes(100, 110, 130);
+}  // namespace
+
+bool SelectionMarks::stale() const {
+    const GameOyna* g = GameOyna::helper;
+    return g != nullptr && (g->suSecilenZorluk != shownTab_ || g->oyunSecPanelSayfaNo != shownPage_);
+}
+
+void SelectionMarks::apply() {
+    const GameOyna* g = GameOyna::helper;
+    if (g == nullptr) return;
+    shownTab_ = g->suSecilenZorluk;
+    shownPage_ = g->oyunSecPanelSayfaNo;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const bool on = static_cast<int>(i) + 1 == shownTab_;
+        Tab& t = tabs[i];
+        if (t.background != nullptr) {
+            Color c = t.colour;
+            if (!on) c.a *= 0.45f;
+            t.background->setColor(c);
+        }
+        if (t.caption != nullptr) t.caption->setColor(on ? scene_kit::ink::kTitle : kInactiveCaption);
+        if (t.marker != nullptr) t.marker->setActive(on);
+    }
+    for (std::size_t i = 0; i < pageDots.size(); ++i)
+        if (pageDots[i] != nullptr)
+            pageDots[i]->setColor(static_cast<int>(i) + 1 == shownPage_ ? scene_kit::ink::kAccent : scene_kit::ink::kTrack);
+}
+
+int PrivacyTabMarks::current() const {
+    const GameOyna* g = GameOyna::helper;
+    const Text* shown = g != nullptr && text != nullptr ? GameOyna::textOf(*text) : nullptr;
+    if (shown == nullptr) return -1;
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i].source != nullptr && shown->text() == g->*(tabs[i].source)) return static_cast<int>(i);
+    return -1;
+}
+
+void PrivacyTabMarks::apply() {
+    shown_ = current();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const bool on = static_cast<int>(i) == shown_;
+        if (tabs[i].button != nullptr)
+            if (Image* im = tabs[i].button->getComponent<Image>())
+                im->setColor(on ? scene_kit::ink::kAccentSoft : scene_kit::ink::kSecondary);
+        if (tabs[i].caption != nullptr) tabs[i].caption->setColor(on ? scene_kit::ink::kAccent : scene_kit::ink::kBody);
+    }
 }
 
 }  // namespace ninesquare

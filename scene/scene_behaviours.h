@@ -6,9 +6,12 @@
 #include "platform/engine/engine.h"
 #include "screens/effects.h"
 
+#include <array>
 #include <string>
 
 namespace ninesquare {
+
+class GameOyna;
 
 // Fires `trigger` on the Animator of its object when the object starts (a copy of a template
 // starts when it is made, so its animation plays at once).
@@ -46,6 +49,55 @@ private:
     float minHeight_;
     std::string fitted_;
     bool once_ = false;
+};
+
+// Marks, on the puzzle selection, the difficulty tab being shown (its underline, the others
+// faded) and the page (one dot of four), whenever the controller's choice differs from the mark.
+class SelectionMarks : public Behaviour {
+public:
+    struct Tab {
+        Image* background = nullptr;
+        Color colour;                // the tab's own colour, shown in full when selected
+        Text* caption = nullptr;
+        GameObject* marker = nullptr;  // the underline, shown on the selected tab only
+    };
+    std::array<Tab, 4> tabs{};
+    std::array<Image*, 4> pageDots{};
+
+    void start() override { apply(); }
+    void update(float) override {
+        if (stale()) apply();
+    }
+    bool needsFrames() const override { return stale(); }
+
+private:
+    bool stale() const;
+    void apply();
+    int shownTab_ = -1;
+    int shownPage_ = -1;
+};
+
+// Marks, on the privacy panel, the button of the long text being shown (policy or terms).
+class PrivacyTabMarks : public Behaviour {
+public:
+    struct Tab {
+        GameObject* button = nullptr;
+        Text* caption = nullptr;
+        std::string GameOyna::*source = nullptr;  // the controller's string this button shows
+    };
+    GameObject* const* text = nullptr;  // the controller's field holding the shown text's object
+    std::array<Tab, 2> tabs{};
+
+    void update(float) override {
+        if (stale()) apply();
+    }
+    bool needsFrames() const override { return stale(); }
+
+private:
+    int current() const;
+    bool stale() const { return current() != shown_; }
+    void apply();
+    int shown_ = -2;
 };
 
 }  // namespace ninesquare

@@ -146,8 +146,23 @@ TEST_F(MenuTest, ThePrivacyPanelShowsBothTextsFromTheTopAndReturnsToTheMenu) {
     EXPECT_EQ(text("GizlilikMetni_Text").text(), g->GizlilikMetni_Str);
     EXPECT_FALSE(g->GizlilikMetni_Str.empty());
 
+    // The button of the text shown is marked.
+    auto marked = [this](const std::string& on, const std::string& off) {
+        EXPECT_NE(bytes(image(on).color()), bytes(image(off).color()));
+        EXPECT_NE(bytes(text(on == "gizlilikPanel.gizlilikGizlilik" ? "gizlilikPanelGizlilikButtonText"
+                                                                    : "gizlilikPanelSartlarButtonText")
+                            .color()),
+                  bytes(text(on == "gizlilikPanel.gizlilikGizlilik" ? "gizlilikPanelSartlarButtonText"
+                                                                    : "gizlilikPanelGizlilikButtonText")
+                            .color()));
+    };
+    const auto unmarked = bytes(image("gizlilikPanel.gizlilikSartlar").color());
+    marked("gizlilikPanel.gizlilikGizlilik", "gizlilikPanel.gizlilikSartlar");
+
     bar.setValue(0.3f);
     press("gizlilikPanel.gizlilikSartlar");
+    marked("gizlilikPanel.gizlilikSartlar", "gizlilikPanel.gizlilikGizlilik");
+    EXPECT_EQ(bytes(image("gizlilikPanel.gizlilikGizlilik").color()), unmarked);
     EXPECT_EQ(text("GizlilikMetni_Text").text(), g->GizlilikSartlarMetni_Str);
     EXPECT_NE(g->GizlilikSartlarMetni_Str, g->GizlilikMetni_Str);
     EXPECT_EQ(bar.value(), 1.0f);
