@@ -71,7 +71,10 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
     float y = top;
     for (const Entry& e : entries) {
         GameObject* b = button(s, card, e.name, Rect{40, y, w, h}, ink::kSecondary, 30.0f, e.onClick);
-        box(s, b, std::string(e.name) + ".icon", Rect{32, (h - 56) * 0.5f, 56, 56}, ink::kAccent, 0.0f, e.icon);
+        // The trophy and the star keep their own gold; the plain glyphs take the accent.
+        const bool gold = std::string(e.icon) == "trophy" || std::string(e.icon) == "star";
+        box(s, b, std::string(e.name) + ".icon", Rect{32, (h - 56) * 0.5f, 56, 56}, gold ? ink::kCard : ink::kAccent, 0.0f,
+            e.icon);
         TextStyle caption{38, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
         g.*(e.text) = textObject(s, b, e.textName, Rect{116, 0, w - 140, h}, caption);
         y += h + gap;
@@ -478,6 +481,11 @@ void buildPanels(Scene& s, GameOyna& g, GameObject* layer) {
     buildMenu(s, g, layer);
     buildLanguages(s, g, layer);
     buildMessage(s, g, layer);
+    // The panels take the dark look in the dark theme; the difficulty tabs and the puzzle
+    // buttons keep their pastel colours and dark ink in both.
+    auto* look = layer->addComponent<PanelTheme>();
+    for (int t = 1; t <= 4; ++t) look->keep.push_back(s.find("tab:" + std::to_string(t)));
+    for (int n = 1; n <= 25; ++n) look->keep.push_back(s.find("puzzle:" + std::to_string(n)));
     // The menu brings back the selection and the replay offer when it closes.
     if (auto* mover = g.menuPanel->getComponent<MenuGecisScrpt>()) {
         mover->zorlukSecPanel = g.zorlukSecPanel;

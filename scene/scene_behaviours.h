@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ninesquare {
 
@@ -75,6 +76,7 @@ private:
     void apply();
     int shownTab_ = -1;
     int shownPage_ = -1;
+    int shownTheme_ = -1;
 };
 
 // Marks, on the privacy panel, the button of the long text being shown (policy or terms).
@@ -98,6 +100,31 @@ private:
     bool stale() const { return current() != shown_; }
     void apply();
     int shown_ = -2;
+};
+
+// Gives the panels' own chrome (cards, rows, captions, icons) a dark look in the dark theme and
+// the light look back in the light one, whenever the controller's theme differs from the look
+// shown. Only the house colours change; theme roles, the pastel difficulty colours and pictures
+// keep theirs. `keep` lists subtrees that stay as they are in both themes.
+class PanelTheme : public Behaviour {
+public:
+    std::vector<GameObject*> keep;
+
+    // `light` as it shows in the current theme: a house colour of a plain box (`box`), of an
+    // icon tint or of a text; any other colour as it is.
+    enum class Use { Box, Icon, Text };
+    static Color themed(Color light, Use use);
+
+    void update(float) override {
+        if (stale()) apply();
+    }
+    bool needsFrames() const override { return stale(); }
+
+private:
+    bool stale() const;
+    void apply();
+    void recolour(GameObject& o, bool dark);
+    int shown_ = 1;  // the scene is built in the light look
 };
 
 }  // namespace ninesquare
