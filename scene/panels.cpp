@@ -147,7 +147,7 @@ void buildSettings(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
     g.ayarlarPanel = panel(s, layer, "ayarlarPanel", middle(920, 1160), card);
-    g.ayarlarBaslik = textObject(s, card, "ayarlarBaslik", Rect{48, 24, 700, 110}, titleStyle(56));
+    g.ayarlarBaslik = textObject(s, card, "ayarlarBaslik", Rect{140, 24, 920 - 280, 110}, titleStyle(56));
     closeButton(s, card, "ayarlarPanel.Close", [c] { c->AyarlarButtonBasildi("Close"); });
 
     struct Row {
@@ -419,7 +419,7 @@ void buildLaterPanels(Scene& s, GameOyna& g, GameObject* layer) {
     GameObject* card = nullptr;
 
     g.istatistikPanel = panel(s, layer, "istatistikPanel", Rect{30, 160, 1020, 1600}, card);
-    g.IstatistikPanelBaslikText = textObject(s, card, "IstatistikPanelBaslikText", Rect{48, 24, 800, 110}, titleStyle(56));
+    g.IstatistikPanelBaslikText = textObject(s, card, "IstatistikPanelBaslikText", Rect{140, 24, 1020 - 280, 110}, titleStyle(56));
     closeButton(s, card, "istatistikPanel.istatistik", [c] { c->MenudenSecilenPanelCloseButtonuBasildi("istatistik"); });
 
     g.oyunHakkindaPanel = panel(s, layer, "oyunHakkindaPanel", middle(900, 700), card);
@@ -433,7 +433,7 @@ void buildLaterPanels(Scene& s, GameOyna& g, GameObject* layer) {
         textObject(s, card, "googlePlayGamesPanelTitleText", Rect{48, 190, 804, 140}, titleStyle(46));
 
     g.nasilOynanirPanel = panel(s, layer, "nasilOynanirPanel", Rect{30, 160, 1020, 1600}, card);
-    g.nasilOynanir_Title = textObject(s, card, "nasilOynanir_Title", Rect{48, 24, 800, 110}, titleStyle(56));
+    g.nasilOynanir_Title = textObject(s, card, "nasilOynanir_Title", Rect{140, 24, 1020 - 280, 110}, titleStyle(56));
     textObject(s, card, "nasilOynanirPanel.text", Rect{60, 160, 900, 1200},
                TextStyle{40, ink::kBody, false, HAlign::Left, VAlign::Top, true});
 
