@@ -14,32 +14,58 @@ namespace {
 
 using namespace scene_kit;
 
+// The floating text (the level-up message) grows in above the panels' cards, near the level
+// bar it tells about, so it never covers the score rows a finished game shows.
 void buildFloatingText(Scene& s, GameOyna& g, GameObject* layer) {
-    Image* pill = box(s, layer, "gosterileceYazi_Text_GmObj", Rect{140, 820, 800, 170}, ink::kAccent, 85.0f);
+    Image* pill = box(s, layer, "gosterileceYazi_Text_GmObj", Rect{140, 128, 800, 150}, ink::kAccent, 75.0f);
     GameObject* o = &pill->gameObject();
     g.gosterileceYazi_Text_GmObj = o;
     g.gosterileceYazi_Text_TMP =
-        &label(s, o, "gosterileceYazi_Text_TMP", Rect{24, 0, 752, 170}, "", TextStyle{64, ink::kOnAccent, true})->gameObject();
+        &label(s, o, "gosterileceYazi_Text_TMP", Rect{24, 0, 752, 150}, "", TextStyle{60, ink::kOnAccent, true})->gameObject();
     auto* anim = o->addComponent<Animator>();
     AnimationClip grow;
     grow.name = "TMbuyuVeYokOl";
-    grow.tween(TweenProperty::Scale, 0.0f, 0.45f, 0.4f, 1.0f, Ease::OutBack)
-        .tween(TweenProperty::Scale, 1.4f, 0.5f, 1.0f, 1.25f, Ease::OutQuad)
+    grow.tween(TweenProperty::Scale, 0.0f, 0.4f, 0.4f, 1.0f, Ease::OutBack)
+        .tween(TweenProperty::Scale, 1.2f, 0.4f, 1.0f, 1.15f, Ease::OutQuad)
         .tween(TweenProperty::Alpha, 0.0f, 0.15f, 0.0f, 1.0f)
-        .tween(TweenProperty::Alpha, 1.4f, 0.5f, 1.0f, 0.0f, Ease::InQuad)
-        .event(1.9f, [](GameObject& self) { self.setActive(false); });
+        .tween(TweenProperty::Alpha, 1.2f, 0.4f, 1.0f, 0.0f, Ease::InQuad)
+        .event(1.6f, [](GameObject& self) { self.setActive(false); });
     anim->addClip(grow);
     o->setActive(false);
 }
 
+// The start countdown: "3", "2", "1" and the "Start" caption, each a step that grows in, hands
+// over to the next and hides itself; the last step releases the game. Whether the panel shows
+// is scene data, and this game keeps it hidden.
 void buildCountdown(Scene& s, GameOyna& g, GameObject* layer) {
     Image* backdrop = box(s, layer, "gameStartingCounterPanel", Rect{0, 0, kCanvasWidth, kCanvasHeight}, ink::kDim);
     GameObject* p = &backdrop->gameObject();
     p->setBlocksInput(true);
     g.gameStartingCounterPanel = p;
-    g.PanelGameStartingCounter_Start_Text =
-        &label(s, p, "PanelGameStartingCounter_Start_Text", Rect{90, 860, 900, 200}, "", TextStyle{120, ink::kOnAccent, true})
-             ->gameObject();
+    const TextStyle style{120, ink::kOnAccent, true};
+    const Rect at{90, 860, 900, 200};
+    std::array<GameObject*, 4> steps{};
+    for (int i = 0; i < 3; ++i)
+        steps[static_cast<std::size_t>(i)] =
+            &label(s, p, "gameStartingCounter." + std::to_string(3 - i), at, std::to_string(3 - i), style)->gameObject();
+    steps[3] = &label(s, p, "PanelGameStartingCounter_Start_Text", at, "", style)->gameObject();
+    g.PanelGameStartingCounter_Start_Text = steps[3];
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        auto* counter = steps[i]->addComponent<StartingCounter>();
+        counter->sonrakiGameObj = i + 1 < steps.size() ? steps[i + 1] : nullptr;
+        counter->gameStartingCounterPanel = p;
+        auto* anim = steps[i]->addComponent<Animator>();
+        AnimationClip step;
+        step.name = "TMbuyuVeYokOlStartYazisi";
+        step.tween(TweenProperty::Scale, 0.0f, 0.35f, 0.4f, 1.0f, Ease::OutBack)
+            .tween(TweenProperty::Alpha, 0.0f, 0.15f, 0.0f, 1.0f)
+            .tween(TweenProperty::Alpha, 0.6f, 0.25f, 1.0f, 0.0f, Ease::InQuad)
+            .event(0.75f, [](GameObject& o) { o.getComponent<StartingCounter>()->sonrakiGameObjyiBaslat(); })
+            .event(0.85f, [](GameObject& o) { o.getComponent<StartingCounter>()->GameObjyiKapat(); });
+        anim->addClip(step);
+        if (i == 0) steps[i]->addComponent<PlayOnStart>("TMbuyuVeYokOlStartYazisi");
+        else steps[i]->setActive(false);
+    }
     p->setActive(false);  // no operation shows the countdown in this game
 }
 

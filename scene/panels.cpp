@@ -71,26 +71,47 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
     float y = top;
     for (const Entry& e : entries) {
         GameObject* b = button(s, card, e.name, Rect{40, y, w, h}, ink::kSecondary, 30.0f, e.onClick);
-        box(s, b, std::string(e.name) + ".icon", Rect{32, (h - 56) * 0.5f, 56, 56}, ink::kAccent, 0.0f, e.icon);
+        // The trophy and the star keep their own gold; the plain glyphs take the accent.
+        const bool gold = std::string(e.icon) == "trophy" || std::string(e.icon) == "star";
+        box(s, b, std::string(e.name) + ".icon", Rect{32, (h - 56) * 0.5f, 56, 56}, gold ? ink::kCard : ink::kAccent, 0.0f,
+            e.icon);
         TextStyle caption{38, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
         g.*(e.text) = textObject(s, b, e.textName, Rect{116, 0, w - 140, h}, caption);
         y += h + gap;
     }
 
-    // The menu slides in from the top and out again; the end of the way out closes it.
+    // The menu's card slides in from the top and out again while the dimmed backdrop fades, so
+    // the backdrop always covers the whole board; the end of the way out closes the menu.
     menu->addComponent<MenuGecisScrpt>();
+    const float home = card->rect().y, travel = 360.0f;
+    auto* cardAnim = card->addComponent<Animator>();
+    AnimationClip cardIn;
+    cardIn.name = "UsttenGir";
+    cardIn.tween(TweenProperty::Y, 0.0f, 0.32f, home - travel, home, Ease::OutCubic);
+    AnimationClip cardOut;
+    cardOut.name = "UsttenCik";
+    cardOut.tween(TweenProperty::Y, 0.0f, 0.26f, home, home - travel, Ease::InCubic);
+    cardAnim->addClip(cardIn);
+    cardAnim->addClip(cardOut);
     auto* anim = menu->addComponent<Animator>();
     AnimationClip in;
     in.name = "UsttenGir";
-    in.tween(TweenProperty::Y, 0.0f, 0.32f, -360.0f, 0.0f, Ease::OutCubic)
-        .tween(TweenProperty::Alpha, 0.0f, 0.22f, 0.0f, 1.0f, Ease::OutQuad);
+    in.tween(TweenProperty::Alpha, 0.0f, 0.22f, 0.0f, 1.0f, Ease::OutQuad);
     AnimationClip out;
     out.name = "UsttenCik";
-    out.tween(TweenProperty::Y, 0.0f, 0.26f, 0.0f, -360.0f, Ease::InCubic)
-        .tween(TweenProperty::Alpha, 0.0f, 0.26f, 1.0f, 0.0f, Ease::InQuad)
+    out.tween(TweenProperty::Alpha, 0.0f, 0.26f, 1.0f, 0.0f, Ease::InQuad)
         .event(0.26f, [](GameObject& o) {
             if (auto* m = o.getComponent<MenuGecisScrpt>()) m->PaneliKapat();
         });
+    // The card (the panel's first child) moves with its panel's triggers.
+    auto moveCard = [](const char* trigger) {
+        return [trigger](GameObject& o) {
+            if (GameObject* moving = o.child(0))
+                if (auto* a = moving->getComponent<Animator>()) a->setTrigger(trigger);
+        };
+    };
+    in.event(0.0f, moveCard("UsttenGir"));
+    out.event(0.0f, moveCard("UsttenCik"));
     anim->addClip(in);
     anim->addClip(out);
 }
@@ -126,7 +147,7 @@ void buildSettings(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
     g.ayarlarPanel = panel(s, layer, "ayarlarPanel", middle(920, 1160), card);
-    g.ayarlarBaslik = textObject(s, card, "ayarlarBaslik", Rect{48, 24, 700, 110}, titleStyle(56));
+    g.ayarlarBaslik = textObject(s, card, "ayarlarBaslik", Rect{140, 24, 920 - 280, 110}, titleStyle(56));
     closeButton(s, card, "ayarlarPanel.Close", [c] { c->AyarlarButtonBasildi("Close"); });
 
     struct Row {
@@ -174,8 +195,10 @@ void buildPuzzleSelection(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
     g.zorlukSecPanel = panel(s, layer, "zorlukSecPanel", Rect{24, 110, 1032, 1700}, card);
-    g.zorlukTitle_Text = textObject(s, card, "zorlukTitle_Text", Rect{48, 24, 800, 110}, titleStyle(56));
+    // The title is centred on the card, clear of the close button on the right.
+    g.zorlukTitle_Text = textObject(s, card, "zorlukTitle_Text", Rect{140, 24, 1032 - 280, 110}, titleStyle(56));
     closeButton(s, card, "zorlukSecPanel:0", [c] { c->OyunSecPaneliKapat(0); });
+    auto* marks = card->addComponent<SelectionMarks>();
 
     // The four difficulty tabs, in the colours of their difficulty.
     const std::array<Color, 4> tabColours{ink::rgb(200, 255, 200), ink::rgb(255, 255, 200), ink::rgb(200, 255, 255),
@@ -190,8 +213,13 @@ void buildPuzzleSelection(Scene& s, GameOyna& g, GameObject* layer) {
         GameObject* tab = button(s, card, "tab:" + std::to_string(t), r, tabColours[static_cast<std::size_t>(t - 1)], 50.0f,
                                  [c, t] { c->OyunSecPaneliAc(t); });
         TextStyle caption{36, ink::kTitle, true, HAlign::Center, VAlign::Middle};
-        g.*(tabTexts[static_cast<std::size_t>(t - 1)]) =
-            textObject(s, tab, tabTextNames[static_cast<std::size_t>(t - 1)], Rect{8, 0, tabW - 16, 100}, caption);
+        const std::size_t k = static_cast<std::size_t>(t - 1);
+        GameObject* captionObject = textObject(s, tab, tabTextNames[k], Rect{8, 0, tabW - 16, 92}, caption);
+        g.*(tabTexts[k]) = captionObject;
+        // The selected tab is underlined; the others fade (SelectionMarks).
+        GameObject* marker = &box(s, tab, "tab:" + std::to_string(t) + ".marker", Rect{tabW * 0.3f, 80, tabW * 0.4f, 8},
+                                  ink::kAccent, 4.0f)->gameObject();
+        marks->tabs[k] = SelectionMarks::Tab{tab->getComponent<Image>(), tabColours[k], GameOyna::textOf(captionObject), marker};
     }
 
     // 25 puzzle buttons: number, best score, best time, a row of five hearts, the result mark.
@@ -220,12 +248,19 @@ void buildPuzzleSelection(Scene& s, GameOyna& g, GameObject* layer) {
                ink::kSecondary, 0.6f);
     iconButton(s, card, "zorlukSecPanel:99", Rect{1032 - 48 - 220, arrowY, 220, 110}, "arrowRight",
                [c] { c->OyunSecPaneliAc(99); }, ink::kSecondary, 0.6f);
+    // One dot per page between the arrows, the page shown in the accent colour.
+    const float dot = 22.0f, dotGap = 26.0f, dotsW = 4 * dot + 3 * dotGap;
+    for (int k = 0; k < 4; ++k)
+        marks->pageDots[static_cast<std::size_t>(k)] =
+            box(s, card, "zorlukSecPanel.page" + std::to_string(k + 1),
+                Rect{(1032 - dotsW) * 0.5f + static_cast<float>(k) * (dot + dotGap), arrowY + (110 - dot) * 0.5f, dot, dot},
+                ink::kTrack, dot * 0.5f);
 }
 
 void buildScorePanel(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
-    GameObject* p = panel(s, layer, "panelOyunBittiPuanli", middle(940, 1300), card);
+    GameObject* p = panel(s, layer, "panelOyunBittiPuanli", middle(940, 1180), card);
     g.panelOyunBittiPuanli = p;
     g.OyunBittiPanelPuanli = p;
     closeButton(s, card, "panelOyunBittiPuanli:3", [c] { c->OyunBittiPanelKapat(3); });
@@ -268,7 +303,7 @@ void buildScorePanel(Scene& s, GameOyna& g, GameObject* layer) {
         g.*(lines[i].value) = textObject(s, rows, lines[i].valueName, Rect{560, y, 272, h - 12}, value);
         y += h;
     }
-    answerPair(s, card, 1130, "panelOyunBittiPuanli:1", "puanPanelSolButtonText", [c] { c->OyunBittiPanelKapat(1); },
+    answerPair(s, card, 1004, "panelOyunBittiPuanli:1", "puanPanelSolButtonText", [c] { c->OyunBittiPanelKapat(1); },
                "panelOyunBittiPuanli:2", "puanPanelSagButtonText", [c] { c->OyunBittiPanelKapat(2); });
     g.puanPanelSolButtonText = s.find("puanPanelSolButtonText");
     g.puanPanelSagButtonText = s.find("puanPanelSagButtonText");
@@ -296,6 +331,13 @@ void buildPrivacy(Scene& s, GameOyna& g, GameObject* layer) {
                   "gizlilikPanelSartlarButtonText", [c] { c->GizlilikSartlarButtonBasildi("gizlilikSartlar"); }, 36);
     g.gizlilikPanelGizlilikButtonText = s.find("gizlilikPanelGizlilikButtonText");
     g.gizlilikPanelSartlarButtonText = s.find("gizlilikPanelSartlarButtonText");
+    // The button of the text being shown is marked.
+    auto* marks = card->addComponent<PrivacyTabMarks>();
+    marks->text = &g.GizlilikMetni_Text;
+    marks->tabs = {PrivacyTabMarks::Tab{s.find("gizlilikPanel.gizlilikGizlilik"), GameOyna::textOf(g.gizlilikPanelGizlilikButtonText),
+                                        &GameOyna::GizlilikMetni_Str},
+                   PrivacyTabMarks::Tab{s.find("gizlilikPanel.gizlilikSartlar"), GameOyna::textOf(g.gizlilikPanelSartlarButtonText),
+                                        &GameOyna::GizlilikSartlarMetni_Str}};
 
     // The long text scrolls inside its viewport; the bar on the right moves it.
     const Rect view{48, 170, 1020 - 48 - 100, 1340};
@@ -377,7 +419,7 @@ void buildLaterPanels(Scene& s, GameOyna& g, GameObject* layer) {
     GameObject* card = nullptr;
 
     g.istatistikPanel = panel(s, layer, "istatistikPanel", Rect{30, 160, 1020, 1600}, card);
-    g.IstatistikPanelBaslikText = textObject(s, card, "IstatistikPanelBaslikText", Rect{48, 24, 800, 110}, titleStyle(56));
+    g.IstatistikPanelBaslikText = textObject(s, card, "IstatistikPanelBaslikText", Rect{140, 24, 1020 - 280, 110}, titleStyle(56));
     closeButton(s, card, "istatistikPanel.istatistik", [c] { c->MenudenSecilenPanelCloseButtonuBasildi("istatistik"); });
 
     g.oyunHakkindaPanel = panel(s, layer, "oyunHakkindaPanel", middle(900, 700), card);
@@ -391,7 +433,7 @@ void buildLaterPanels(Scene& s, GameOyna& g, GameObject* layer) {
         textObject(s, card, "googlePlayGamesPanelTitleText", Rect{48, 190, 804, 140}, titleStyle(46));
 
     g.nasilOynanirPanel = panel(s, layer, "nasilOynanirPanel", Rect{30, 160, 1020, 1600}, card);
-    g.nasilOynanir_Title = textObject(s, card, "nasilOynanir_Title", Rect{48, 24, 800, 110}, titleStyle(56));
+    g.nasilOynanir_Title = textObject(s, card, "nasilOynanir_Title", Rect{140, 24, 1020 - 280, 110}, titleStyle(56));
     textObject(s, card, "nasilOynanirPanel.text", Rect{60, 160, 900, 1200},
                TextStyle{40, ink::kBody, false, HAlign::Left, VAlign::Top, true});
 
@@ -439,6 +481,11 @@ void buildPanels(Scene& s, GameOyna& g, GameObject* layer) {
     buildMenu(s, g, layer);
     buildLanguages(s, g, layer);
     buildMessage(s, g, layer);
+    // The panels take the dark look in the dark theme; the difficulty tabs and the puzzle
+    // buttons keep their pastel colours and dark ink in both.
+    auto* look = layer->addComponent<PanelTheme>();
+    for (int t = 1; t <= 4; ++t) look->keep.push_back(s.find("tab:" + std::to_string(t)));
+    for (int n = 1; n <= 25; ++n) look->keep.push_back(s.find("puzzle:" + std::to_string(n)));
     // The menu brings back the selection and the replay offer when it closes.
     if (auto* mover = g.menuPanel->getComponent<MenuGecisScrpt>()) {
         mover->zorlukSecPanel = g.zorlukSecPanel;

@@ -6,9 +6,13 @@
 #include "platform/engine/engine.h"
 #include "screens/effects.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace ninesquare {
+
+class GameOyna;
 
 // Fires `trigger` on the Animator of its object when the object starts (a copy of a template
 // starts when it is made, so its animation plays at once).
@@ -46,6 +50,81 @@ private:
     float minHeight_;
     std::string fitted_;
     bool once_ = false;
+};
+
+// Marks, on the puzzle selection, the difficulty tab being shown (its underline, the others
+// faded) and the page (one dot of four), whenever the controller's choice differs from the mark.
+class SelectionMarks : public Behaviour {
+public:
+    struct Tab {
+        Image* background = nullptr;
+        Color colour;                // the tab's own colour, shown in full when selected
+        Text* caption = nullptr;
+        GameObject* marker = nullptr;  // the underline, shown on the selected tab only
+    };
+    std::array<Tab, 4> tabs{};
+    std::array<Image*, 4> pageDots{};
+
+    void start() override { apply(); }
+    void update(float) override {
+        if (stale()) apply();
+    }
+    bool needsFrames() const override { return stale(); }
+
+private:
+    bool stale() const;
+    void apply();
+    int shownTab_ = -1;
+    int shownPage_ = -1;
+    int shownTheme_ = -1;
+};
+
+// Marks, on the privacy panel, the button of the long text being shown (policy or terms).
+class PrivacyTabMarks : public Behaviour {
+public:
+    struct Tab {
+        GameObject* button = nullptr;
+        Text* caption = nullptr;
+        std::string GameOyna::*source = nullptr;  // the controller's string this button shows
+    };
+    GameObject* const* text = nullptr;  // the controller's field holding the shown text's object
+    std::array<Tab, 2> tabs{};
+
+    void update(float) override {
+        if (stale()) apply();
+    }
+    bool needsFrames() const override { return stale(); }
+
+private:
+    int current() const;
+    bool stale() const { return current() != shown_; }
+    void apply();
+    int shown_ = -2;
+};
+
+// Gives the panels' own chrome (cards, rows, captions, icons) a dark look in the dark theme and
+// the light look back in the light one, whenever the controller's theme differs from the look
+// shown. Only the house colours change; theme roles, the pastel difficulty colours and pictures
+// keep theirs. `keep` lists subtrees that stay as they are in both themes.
+class PanelTheme : public Behaviour {
+public:
+    std::vector<GameObject*> keep;
+
+    // `light` as it shows in the current theme: a house colour of a plain box (`box`), of an
+    // icon tint or of a text; any other colour as it is.
+    enum class Use { Box, Icon, Text };
+    static Color themed(Color light, Use use);
+
+    void update(float) override {
+        if (stale()) apply();
+    }
+    bool needsFrames() const override { return stale(); }
+
+private:
+    bool stale() const;
+    void apply();
+    void recolour(GameObject& o, bool dark);
+    int shown_ = 1;  // the scene is built in the light look
 };
 
 }  // namespace ninesquare

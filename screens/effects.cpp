@@ -11,6 +11,30 @@ void GameOyna::TMTextGoster(const std::string& metin) {
     fire(gosterileceYazi_Text_GmObj, "TMbuyuVeYokOl");
 }
 
+void StartingCounter::sonrakiGameObjyiBaslat() {
+    if (sonrakiGameObj == nullptr) return;
+    sonrakiGameObj->setActive(true);
+    GameOyna::fire(sonrakiGameObj, "TMbuyuVeYokOlStartYazisi");
+}
+
+void StartingCounter::GameObjyiKapat() {
+    if (sonrakiGameObj == nullptr) {
+        // The panel's last step does not look at the other panels.
+        if (GameOyna* g = GameOyna::helper) {
+            g->isMenuActive = false;
+            g->isGamePlaying = true;
+            g->isGameStarting = true;
+        }
+        GameOyna::showPanel(gameStartingCounterPanel, false);
+    }
+    gameObject().setActive(false);
+}
+
+void StartingCounter::afterClone(const CloneMap& map) {
+    if (sonrakiGameObj != nullptr) sonrakiGameObj = map.map(sonrakiGameObj);
+    if (gameStartingCounterPanel != nullptr) gameStartingCounterPanel = map.map(gameStartingCounterPanel);
+}
+
 void TMEffectleri::sonrakiGameObj_TMbuyuVeYokOl() {
     if (sonrakiGameObj == nullptr) return;
     sonrakiGameObj->setActive(true);

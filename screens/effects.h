@@ -1,10 +1,29 @@
-// Small behaviours of the transient effects: text-effect chains and timed self-destruction.
+// Small behaviours of the transient effects: the start countdown, text-effect chains and timed
+// self-destruction.
 // Their operations without callers are called by animation events of the objects they sit on.
 #pragma once
 
 #include "platform/engine/engine.h"
 
 namespace ninesquare {
+
+// One step of the start countdown, a chain of step objects inside the countdown panel. Each
+// step only knows its successor; the step without one ends the countdown and releases the game.
+class StartingCounter : public Behaviour {
+public:
+    StartingCounter() = default;
+    StartingCounter(const StartingCounter&) = default;
+    GameObject* sonrakiGameObj = nullptr;            // the next step; empty on the last one
+    GameObject* gameStartingCounterPanel = nullptr;  // the countdown panel
+
+    // Shows the next step and starts its "TMbuyuVeYokOlStartYazisi"; nothing on the last step.
+    void sonrakiGameObjyiBaslat();
+    // The end of a step: on the last one the game plays (menu down, clock running) and the
+    // panel goes; every step then hides its own object.
+    void GameObjyiKapat();
+    bool needsFrames() const override { return false; }
+    void afterClone(const CloneMap& map) override;
+};
 
 // One step of a text effect: shows or pulses the next step, hides its own object at the end.
 class TMEffectleri : public Behaviour {

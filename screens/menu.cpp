@@ -22,10 +22,22 @@ void GameOyna::MenuSecimiYapidi(const std::string& islem) {
         setText(GizlilikMetni_Text, GizlilikMetni_Str);
         showPanel(menuPanel, false);
         showPanel(gizlilikPanel, true);
-    } else if (islem == "nasilOynanir" || islem == "istatistik" || islem == "googlePlaySiralama" ||
-               islem == "paylas" || islem == "dilsecimi") {
-        // The tutorial, statistics, games service, sharing and languages open from here once
-        // they are in the game.
+    } else if (islem == "googlePlaySiralama") {
+        Log::write(std::string("isConnectedToGoogleServices = ") + (isConnectedToGoogleServices ? "True" : "False"));
+        if (isConnectedToGoogleServices) {
+            showPanel(googlePlayGamesPanel, true);
+            showPanel(menuPanel, false);
+            Log::write("Google a bağlanıldı");
+        } else {
+            // The menu stays under the message; a new sign-in is tried in the background.
+            MesajPanelAc(RankaUlasilmiyorTitle, RankaUlasilmiyorMesaj, Devam_Str);
+            ConnectToGoogleServices();
+            Log::write("Google bağlanamadı- tekrar bağlanmayı dene");
+        }
+    } else if (islem == "dilsecimi") {
+        showPanel(dilPanel, true);  // over the menu, which stays
+    } else if (islem == "nasilOynanir" || islem == "istatistik" || islem == "paylas") {
+        // The tutorial, the statistics and sharing open from here once they are in the game.
     } else {
         Log::write("default Case");
     }

@@ -43,6 +43,13 @@ protected:
         if (shown("ayarlarPanel")) press("ayarlarPanel.Close");
         ASSERT_TRUE(g->isGamePlaying);
     }
+    // A player who has played before (no first-run settings), on easy puzzle 1.
+    void returningPlayerStore() {
+        store.setInt("nasil_oynanir_gosterildimi", 1);
+        store.setInt("son_oynanan_zorluk", 1);
+        store.setInt("son_oynanan_oyun", 1);
+        store.setString("gunluk_odul_1", "010124");
+    }
     static bool near(std::array<int, 4> a, std::array<int, 3> b, int tolerance = 3) {
         for (int k = 0; k < 3; ++k)
             if (std::abs(a[k] - b[k]) > tolerance) return false;
@@ -106,6 +113,44 @@ TEST_F(RenderTest, TheDarkThemeAndAUsedUpDigit) {
     const auto u = c.pixel(static_cast<int>(used.x + 20), static_cast<int>(used.y + used.h - 20));
     const auto o = c.pixel(static_cast<int>(open.x + 20), static_cast<int>(open.y + open.h - 20));
     EXPECT_GT(o[0], u[0] + 60);
+}
+
+// The panels' cards follow the theme: dark with light ink in the dark theme, back to white
+// with dark ink in the light one; the puzzle buttons keep dark ink on their pastel colours, and
+// the selected difficulty tab is underlined.
+TEST_F(RenderTest, PanelsFollowTheThemeAndMarkTheSelectedTab) {
+    store.setInt("tema", 2);
+    returningPlayerStore();
+    start();
+    ASSERT_TRUE(shown("zorlukSecPanel"));
+    frames(2);
+    OffscreenCanvas& c = draw("dark_selection");
+    const Rect card = object("zorlukSecPanel.card").worldRect();
+    const auto paper = c.pixel(static_cast<int>(card.x + 20), static_cast<int>(card.y + card.h * 0.5f));
+    EXPECT_LT(paper[0] + paper[1] + paper[2], 3 * 80) << "a dark card";
+    const auto [tx, ty] = centre(object("zorlukTitle_Text").worldRect());
+    bool light = false;
+    for (int d = -60; d <= 60 && !light; ++d) light = c.pixel(tx + d, ty)[0] > 200 && c.pixel(tx + d, ty)[2] > 200;
+    EXPECT_TRUE(light) << "the title is light ink";
+    const auto [nx, ny] = centre(object("puzzle:1.number").worldRect());
+    EXPECT_TRUE(hasInk(c, nx, ny, 20, 60)) << "the puzzle number stays dark on its pastel button";
+    // The underline of the selected tab (easy) is drawn; the medium tab has none.
+    const Rect easy = object("tab:1.marker").worldRect(), medium = object("tab:2").worldRect();
+    const auto mark = c.pixel(static_cast<int>(easy.x + easy.w / 2), static_cast<int>(easy.y + easy.h / 2));
+    EXPECT_TRUE(near(mark, {52, 104, 235}, 8));
+    const auto noMark = c.pixel(static_cast<int>(medium.x + medium.w / 2), static_cast<int>(easy.y + easy.h / 2));
+    EXPECT_FALSE(near(noMark, {52, 104, 235}, 40));
+
+    // To the light theme through the settings: the card is white again.
+    press("zorlukSecPanel:0");
+    press("ayarlarButton");
+    press("ayarlarPanel.Tema");
+    press("ayarlarPanel.Close");
+    g->GecisPanoDegerlendir("yeniOyunBaslat");
+    frames(2);
+    OffscreenCanvas& l = draw("light_selection");
+    EXPECT_TRUE(near(l.pixel(static_cast<int>(card.x + 20), static_cast<int>(card.y + card.h * 0.5f)), {255, 255, 255}));
+    EXPECT_TRUE(hasInk(l, tx, ty, 60, 70)) << "the title is dark ink";
 }
 
 TEST_F(RenderTest, PanelsOverTheBoard) {

@@ -146,8 +146,23 @@ TEST_F(MenuTest, ThePrivacyPanelShowsBothTextsFromTheTopAndReturnsToTheMenu) {
     EXPECT_EQ(text("GizlilikMetni_Text").text(), g->GizlilikMetni_Str);
     EXPECT_FALSE(g->GizlilikMetni_Str.empty());
 
+    // The button of the text shown is marked.
+    auto marked = [this](const std::string& on, const std::string& off) {
+        EXPECT_NE(bytes(image(on).color()), bytes(image(off).color()));
+        EXPECT_NE(bytes(text(on == "gizlilikPanel.gizlilikGizlilik" ? "gizlilikPanelGizlilikButtonText"
+                                                                    : "gizlilikPanelSartlarButtonText")
+                            .color()),
+                  bytes(text(on == "gizlilikPanel.gizlilikGizlilik" ? "gizlilikPanelSartlarButtonText"
+                                                                    : "gizlilikPanelGizlilikButtonText")
+                            .color()));
+    };
+    const auto unmarked = bytes(image("gizlilikPanel.gizlilikSartlar").color());
+    marked("gizlilikPanel.gizlilikGizlilik", "gizlilikPanel.gizlilikSartlar");
+
     bar.setValue(0.3f);
     press("gizlilikPanel.gizlilikSartlar");
+    marked("gizlilikPanel.gizlilikSartlar", "gizlilikPanel.gizlilikGizlilik");
+    EXPECT_EQ(bytes(image("gizlilikPanel.gizlilikGizlilik").color()), unmarked);
     EXPECT_EQ(text("GizlilikMetni_Text").text(), g->GizlilikSartlarMetni_Str);
     EXPECT_NE(g->GizlilikSartlarMetni_Str, g->GizlilikMetni_Str);
     EXPECT_EQ(bar.value(), 1.0f);
@@ -200,7 +215,7 @@ TEST_F(MenuTest, EntriesOfLaterPanelsAndUnknownKeywords) {
     returningPlayer();
     startAndPlay();
     openMenu();
-    for (const char* entry : {"nasilOynanir", "istatistik", "googlePlaySiralama", "paylas", "dilsecimi"}) {
+    for (const char* entry : {"nasilOynanir", "istatistik", "paylas"}) {
         SCOPED_TRACE(entry);
         device.clear();
         g->MenuSecimiYapidi(entry);
@@ -213,6 +228,49 @@ TEST_F(MenuTest, EntriesOfLaterPanelsAndUnknownKeywords) {
     log.clear();
     g->MenudenSecilenPanelCloseButtonuBasildi("gizlilik");
     EXPECT_TRUE(log.contains("default Case"));
+    EXPECT_TRUE(shown("menuPanel"));
+}
+
+TEST_F(MenuTest, TheGamesServiceEntryWithoutASignInExplainsAndTriesAgain) {
+    returningPlayer();
+    startAndPlay();
+    openMenu();
+    log.clear();
+    device.clear();
+    press("menuPanel.googlePlaySiralama");
+    EXPECT_EQ(device.calls(), (std::vector<std::string>{"vibrate 10ms"}));
+    EXPECT_TRUE(log.contains("isConnectedToGoogleServices = False"));
+    EXPECT_TRUE(log.contains("Google bağlanamadı- tekrar bağlanmayı dene"));
+    ASSERT_TRUE(shown("mesajPanel"));
+    EXPECT_EQ(text("mesajPanelmesajTitleText").text(), "To see the rank;");
+    EXPECT_EQ(text("mesajPanelmesajText").text(), g->RankaUlasilmiyorMesaj);
+    EXPECT_EQ(text("mesajPaneldevamButtonText").text(), "Continue");
+    EXPECT_TRUE(shown("menuPanel")) << "the menu stays under the message";
+    EXPECT_FALSE(shown("googlePlayGamesPanel"));
+    press("mesajPanel.MesajPanelKapat");
+    EXPECT_FALSE(shown("mesajPanel"));
+    EXPECT_TRUE(shown("menuPanel"));
+    // The player can ask again.
+    press("menuPanel.googlePlaySiralama");
+    EXPECT_TRUE(shown("mesajPanel"));
+}
+
+TEST_F(MenuTest, LanguagesOpenOverTheMenuAndReturnToIt) {
+    returningPlayer();
+    startAndPlay();
+    openMenu();
+    press("menuPanel.dilsecimi");
+    ASSERT_TRUE(shown("dilPanel"));
+    EXPECT_TRUE(shown("menuPanel"));
+    press("dilPanel:2");
+    EXPECT_FALSE(shown("dilPanel"));
+    EXPECT_EQ(prefs().getInt("sistem_dili", 0), 2);
+    EXPECT_TRUE(shown("menuPanel"));
+    EXPECT_TRUE(g->isMenuActive);
+    EXPECT_FALSE(g->isGamePlaying);
+    press("menuPanel.dilsecimi");
+    press("dilPanel:0");  // closed without a choice
+    EXPECT_EQ(prefs().getInt("sistem_dili", 0), 2);
     EXPECT_TRUE(shown("menuPanel"));
 }
 

@@ -113,6 +113,39 @@ TEST_F(PuzzleSelectTest, EachButtonShowsThePlayersRecordOfItsPuzzle) {
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(image("puzzle:3.heart" + std::to_string(k)).sprite(), "heartEmpty");
 }
 
+// The tab of the difficulty shown is underlined with its caption in full ink, the others fade;
+// one dot of four marks the page.
+TEST_F(PuzzleSelectTest, TheSelectedTabAndThePageAreMarked) {
+    returningPlayer(2, 30);
+    start();
+    auto expectMarks = [this](int tab, int page) {
+        for (int t = 1; t <= 4; ++t) {
+            SCOPED_TRACE("tab " + std::to_string(t));
+            const std::string name = "tab:" + std::to_string(t);
+            EXPECT_EQ(shown(name + ".marker"), t == tab);
+            const int alpha = bytes(image(name).color())[3];
+            if (t == tab) EXPECT_EQ(alpha, 255);
+            else EXPECT_LT(alpha, 160);
+        }
+        for (int p = 1; p <= 4; ++p)
+            EXPECT_EQ(image("zorlukSecPanel.page" + std::to_string(p)).color() == image("tab:1.marker").color(), p == page)
+                << "page dot " << p;
+    };
+    expectMarks(2, 2);
+    EXPECT_EQ(text("OyunModeOrta_Text").color(), text("zorlukTitle_Text").color());
+    EXPECT_NE(text("OyunModeKolay_Text").color(), text("zorlukTitle_Text").color());
+    press("tab:4");
+    expectMarks(4, 1);
+    press("zorlukSecPanel:99");
+    press("zorlukSecPanel:99");
+    expectMarks(4, 3);
+    // Reopened on the puzzle being played, the marks follow it.
+    press("zorlukSecPanel:0");
+    g->GecisPanoDegerlendir("yeniOyunBaslat");
+    frames(1);
+    expectMarks(2, 2);
+}
+
 TEST_F(PuzzleSelectTest, ChoosingPageThreePositionSevenStartsPuzzle57) {
     returningPlayer(1, 4);
     start();
