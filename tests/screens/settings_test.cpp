@@ -169,6 +169,26 @@ TEST_F(SettingsTest, ClosingRestoresThePauseItFound) {
     EXPECT_TRUE(shown("ayniOyunPanel"));
 }
 
+// The theme switch draws the selected cell again; that is no press of the player, so the daily
+// reward does not open over the settings (its confirm button would resume play under them).
+TEST_F(SettingsTest, TheThemeSwitchIsNoCellPressForTheDailyReward) {
+    returningPlayer();
+    prefs().setString("gunluk_odul_1", "0000");
+    startAndPlay();
+    for (CellRef c : {CellRef{1, 1}, CellRef{1, 4}, CellRef{1, 6}, CellRef{1, 8}}) select(c);
+    press("ayarlarButton");
+    press("ayarlarPanel.Tema");
+    press("ayarlarPanel.Tema");
+    EXPECT_FALSE(shown("OdulResimliPanel"));
+    EXPECT_FALSE(g->isGamePlaying);
+    EXPECT_EQ(g->seciliButton, &cell(1, 8));
+    EXPECT_EQ(bytes(cell(1, 8).getComponent<Image>()->color()), bytes(g->colorTiklananRakamButton));
+    press("ayarlarPanel.Close");
+    EXPECT_TRUE(g->isGamePlaying);
+    select(CellRef{1, 1});
+    EXPECT_TRUE(shown("OdulResimliPanel"));
+}
+
 TEST_F(SettingsTest, AnUnknownKeywordOnlyRefreshesTheCaptions) {
     returningPlayer();
     startAndPlay();
