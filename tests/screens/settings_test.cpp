@@ -189,6 +189,28 @@ TEST_F(SettingsTest, TheThemeSwitchIsNoCellPressForTheDailyReward) {
     EXPECT_TRUE(shown("OdulResimliPanel"));
 }
 
+// The checking switch redraws the board; the selected cell's peers keep their highlight, drawn
+// for the new mode, and the redraw counts as no cell press.
+TEST_F(SettingsTest, TheCheckingSwitchKeepsTheSelectionsHighlight) {
+    returningPlayer();
+    startAndPlay();
+    const CellRef c = firstEmpty();
+    select(c);
+    const CellRef peer =
+        cellsWhere([&](const ButtonRakam& r) { return peers(r, rec(c)) && r.buttonX == rec(c).buttonX; }).at(0);
+    const auto background = [&](CellRef r) { return bytes(cell(r.x, r.y).getComponent<Image>()->color()); };
+    ASSERT_EQ(background(peer), bytes(g->colorTiklananRakamBaglantiliButton));
+    const int presses = g->buttonRakamBasildiSayisi;
+    press("ayarlarButton");
+    press("ayarlarPanel.Hatalar");
+    EXPECT_EQ(background(c), bytes(g->colorTiklananRakamButton));
+    EXPECT_EQ(background(peer), bytes(g->colorTiklananRakamBaglantiliButton));
+    press("ayarlarPanel.Hatalar");
+    EXPECT_EQ(background(peer), bytes(g->colorTiklananRakamBaglantiliButton));
+    EXPECT_EQ(g->buttonRakamBasildiSayisi, presses);
+    EXPECT_EQ(g->seciliButton, &cell(c.x, c.y));
+}
+
 TEST_F(SettingsTest, AnUnknownKeywordOnlyRefreshesTheCaptions) {
     returningPlayer();
     startAndPlay();
