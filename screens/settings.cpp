@@ -2,6 +2,8 @@
 // store at once, and the first-run flag set when the panel is first closed.
 #include "play/game_oyna.h"
 
+#include "board/constant_values.h"
+#include "board/records.h"
 #include "platform/log.h"
 #include "storage/player_prefs_manager.h"
 
@@ -50,6 +52,15 @@ void GameOyna::AyarlarButtonBasildi(const std::string& islem) {
         showPanel(canlarGroup, automatic);
         showPanel(kontrolEtBtn, !automatic);
         RakamlariYerlestir(false);
+        // The board redraw keeps only the selected cell's own colour; its peers are drawn again
+        // for the new mode too, as the theme switch does. That redraw is no press of the
+        // player, so the daily reward's press count is parked past its press meanwhile.
+        if (seciliButton != nullptr) {
+            const int presses = buttonRakamBasildiSayisi;
+            buttonRakamBasildiSayisi = ConstantValues::odulYardimKacinciButtonTiklamdaAlinacak;
+            ButtonRakamBasildi(record(*seciliButton).buttonId);
+            buttonRakamBasildiSayisi = presses;
+        }
         TitreKisa();
     } else if (islem == "Tema") {
         temaNo = temaNo == 1 ? 2 : 1;

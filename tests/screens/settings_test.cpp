@@ -169,6 +169,48 @@ TEST_F(SettingsTest, ClosingRestoresThePauseItFound) {
     EXPECT_TRUE(shown("ayniOyunPanel"));
 }
 
+// The theme switch draws the selected cell again; that is no press of the player, so the daily
+// reward does not open over the settings (its confirm button would resume play under them).
+TEST_F(SettingsTest, TheThemeSwitchIsNoCellPressForTheDailyReward) {
+    returningPlayer();
+    prefs().setString("gunluk_odul_1", "0000");
+    startAndPlay();
+    for (CellRef c : {CellRef{1, 1}, CellRef{1, 4}, CellRef{1, 6}, CellRef{1, 8}}) select(c);
+    press("ayarlarButton");
+    press("ayarlarPanel.Tema");
+    press("ayarlarPanel.Tema");
+    EXPECT_FALSE(shown("OdulResimliPanel"));
+    EXPECT_FALSE(g->isGamePlaying);
+    EXPECT_EQ(g->seciliButton, &cell(1, 8));
+    EXPECT_EQ(bytes(cell(1, 8).getComponent<Image>()->color()), bytes(g->colorTiklananRakamButton));
+    press("ayarlarPanel.Close");
+    EXPECT_TRUE(g->isGamePlaying);
+    select(CellRef{1, 1});
+    EXPECT_TRUE(shown("OdulResimliPanel"));
+}
+
+// The checking switch redraws the board; the selected cell's peers keep their highlight, drawn
+// for the new mode, and the redraw counts as no cell press.
+TEST_F(SettingsTest, TheCheckingSwitchKeepsTheSelectionsHighlight) {
+    returningPlayer();
+    startAndPlay();
+    const CellRef c = firstEmpty();
+    select(c);
+    const CellRef peer =
+        cellsWhere([&](const ButtonRakam& r) { return peers(r, rec(c)) && r.buttonX == rec(c).buttonX; }).at(0);
+    const auto background = [&](CellRef r) { return bytes(cell(r.x, r.y).getComponent<Image>()->color()); };
+    ASSERT_EQ(background(peer), bytes(g->colorTiklananRakamBaglantiliButton));
+    const int presses = g->buttonRakamBasildiSayisi;
+    press("ayarlarButton");
+    press("ayarlarPanel.Hatalar");
+    EXPECT_EQ(background(c), bytes(g->colorTiklananRakamButton));
+    EXPECT_EQ(background(peer), bytes(g->colorTiklananRakamBaglantiliButton));
+    press("ayarlarPanel.Hatalar");
+    EXPECT_EQ(background(peer), bytes(g->colorTiklananRakamBaglantiliButton));
+    EXPECT_EQ(g->buttonRakamBasildiSayisi, presses);
+    EXPECT_EQ(g->seciliButton, &cell(c.x, c.y));
+}
+
 TEST_F(SettingsTest, AnUnknownKeywordOnlyRefreshesTheCaptions) {
     returningPlayer();
     startAndPlay();
