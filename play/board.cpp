@@ -170,9 +170,11 @@ void GameOyna::oyunuBaslat() {
     AlttakiRakamlariYerlestir();
     // 9.
     setText(timerText, "00:00");
-    // 10.
+    // 10. The theme's redraw of step 5 selects the last cell again, which may have been the
+    // fifth cell press and brought up the daily reward: play then waits for its Continue, which
+    // resumes it, instead of running the clock under the reward panel.
     isMenuActive = false;
-    isGamePlaying = true;
+    isGamePlaying = !(OdulResimliPanel != nullptr && OdulResimliPanel->activeInHierarchy());
     isGameStarting = true;
     // 11. A new game starts with an empty saved-game record.
     SonOyunKayitDegerleriniSifirla();

@@ -34,7 +34,9 @@ void GameOyna::GecisPanoDegerlendir(const std::string& islem) {
         OyunSecPaneliAc(0);
     } else if (islem == "odulResimliDevam") {
         showPanel(OdulResimliPanel, false);
-        resume();
+        // A reward that came up over the settings (their theme switch selects the last cell
+        // again) leaves play to the settings, which restore it when they close.
+        if (ayarlarPanel == nullptr || !ayarlarPanel->activeInHierarchy()) resume();
     } else if (islem == "yeniIptal" || islem == "tekrarIptal") {
         resume();
     } else {

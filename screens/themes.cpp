@@ -1,6 +1,5 @@
 // The two colour themes and the selection palette: TemayiAyarla fills the controller's colour
 // roles and recolours the board, the digit pad and the labels.
-#include "board/constant_values.h"
 #include "platform/log.h"
 #include "play/game_oyna.h"
 
@@ -107,16 +106,9 @@ void GameOyna::TemayiAyarla() {
     // 7.
     RakamlariYerlestir(false);
     AlttakiRakamlariYerlestir();
-    // 8. The selection is drawn again in the new colours. This redraw is no press of the player:
-    // counted as one, it could bring up the daily reward over the settings or over a game that
-    // is just starting (whose clock would then run under the reward), so the press count stays.
-    // The count is parked past the reward's press for the call and put back after it.
-    if (buttonId != 0) {
-        const int presses = buttonRakamBasildiSayisi;
-        buttonRakamBasildiSayisi = ConstantValues::odulYardimKacinciButtonTiklamdaAlinacak;
-        ButtonRakamBasildi(buttonId);
-        buttonRakamBasildiSayisi = presses;
-    }
+    // 8. The selection is drawn again in the new colours (a call of the cell handler like any
+    // other, so it counts toward the daily reward's fifth press).
+    if (buttonId != 0) ButtonRakamBasildi(buttonId);
 }
 
 }  // namespace ninesquare

@@ -171,22 +171,29 @@ TEST_F(SettingsTest, ClosingRestoresThePauseItFound) {
 
 // The theme switch draws the selected cell again; that is no press of the player, so the daily
 // reward does not open over the settings (its confirm button would resume play under them).
-TEST_F(SettingsTest, TheThemeSwitchIsNoCellPressForTheDailyReward) {
+// The theme switch selects the last cell again, which counts as a cell press: as the fifth it
+// brings up the daily reward over the settings; its Continue leaves play paused under the
+// settings, and closing them resumes it.
+TEST_F(SettingsTest, TheThemeSwitchAsTheFifthCellPressKeepsPlayPausedUnderTheSettings) {
     returningPlayer();
     prefs().setString("gunluk_odul_1", "0000");
     startAndPlay();
     for (CellRef c : {CellRef{1, 1}, CellRef{1, 4}, CellRef{1, 6}, CellRef{1, 8}}) select(c);
     press("ayarlarButton");
     press("ayarlarPanel.Tema");
-    press("ayarlarPanel.Tema");
-    EXPECT_FALSE(shown("OdulResimliPanel"));
-    EXPECT_FALSE(g->isGamePlaying);
+    EXPECT_TRUE(shown("OdulResimliPanel"));
     EXPECT_EQ(g->seciliButton, &cell(1, 8));
+    press("OdulResimliPanelOnaylaButton");
+    EXPECT_FALSE(shown("OdulResimliPanel"));
+    EXPECT_TRUE(shown("ayarlarPanel"));
+    EXPECT_FALSE(g->isGamePlaying);
+    frames(60);
+    EXPECT_FALSE(g->isGamePlaying);
+    press("ayarlarPanel.Tema");
+    EXPECT_FALSE(shown("OdulResimliPanel")) << "once per start";
     EXPECT_EQ(bytes(cell(1, 8).getComponent<Image>()->color()), bytes(g->colorTiklananRakamButton));
     press("ayarlarPanel.Close");
     EXPECT_TRUE(g->isGamePlaying);
-    select(CellRef{1, 1});
-    EXPECT_TRUE(shown("OdulResimliPanel"));
 }
 
 // The checking switch redraws the board; the selected cell's peers keep their highlight, drawn
