@@ -95,6 +95,26 @@ TEST_F(MenuTest, TheMenuHidesTheReplayOfferAndShowsItAgainWhenItCloses) {
     EXPECT_TRUE(g->isGamePlaying);
 }
 
+// The back key opens the menu over the settings too; closing the menu leaves play paused under
+// the settings, which resume it when they close.
+TEST_F(MenuTest, TheMenuOverTheSettingsLeavesPlayToThem) {
+    returningPlayer();
+    startAndPlay();
+    press("ayarlarButton");
+    ASSERT_TRUE(shown("ayarlarPanel"));
+    scene->pressBack();
+    play(0.5f);
+    ASSERT_TRUE(shown("menuPanel"));
+    closeMenu();
+    EXPECT_TRUE(shown("ayarlarPanel"));
+    EXPECT_FALSE(g->isGamePlaying);
+    const float before = g->timeCounter;
+    play(2.0f);
+    EXPECT_FLOAT_EQ(g->timeCounter, before) << "no clock under the settings";
+    press("ayarlarPanel.Close");
+    EXPECT_TRUE(g->isGamePlaying);
+}
+
 TEST_F(MenuTest, ClosingTheMenuWithNoGameInProgressLeavesPlayStopped) {
     returningPlayer();
     startAndPlay();
