@@ -264,9 +264,11 @@ void buildScorePanel(Scene& s, GameOyna& g, GameObject* layer) {
     g.panelOyunBittiPuanli = p;
     g.OyunBittiPanelPuanli = p;
     closeButton(s, card, "panelOyunBittiPuanli:3", [c] { c->OyunBittiPanelKapat(3); });
-    box(s, card, "panelOyunBittiPuanli.icon", Rect{(940 - 130) * 0.5f, 40, 130, 130}, ink::kCard, 0.0f, "trophy");
+    Image* icon =
+        box(s, card, "panelOyunBittiPuanli.icon", Rect{(940 - 130) * 0.5f, 40, 130, 130}, ink::kCard, 0.0f, "trophy");
     g.tebriklerText = textObject(s, card, "tebriklerText", Rect{48, 180, 844, 90},
                                  TextStyle{58, ink::kAccent, true, HAlign::Center, VAlign::Middle, true});
+    p->addComponent<ScoreVerdictLook>(icon, GameOyna::textOf(g.tebriklerText));
     g.puanPanelMetinText = textObject(s, card, "puanPanelMetinText", Rect{48, 272, 844, 140}, bodyStyle(40));
 
     // The rows of the score, in an element that animates in when the panel opens.

@@ -191,4 +191,19 @@ void PanelTheme::recolour(GameObject& o, bool dark) {
     for (std::size_t i = 0; GameObject* c = o.child(i); ++i) recolour(*c, dark);
 }
 
+// ---- ScoreVerdictLook --------------------------------------------------------------------------
+
+bool ScoreVerdictLook::won() const {
+    const GameOyna* g = GameOyna::helper;
+    return g == nullptr || verdict_ == nullptr || verdict_->text().empty() || verdict_->text() == g->tebrikler_Str;
+}
+
+void ScoreVerdictLook::apply() {
+    shownWon_ = won();
+    if (icon_ != nullptr) icon_->setSprite(shownWon_ ? "trophy" : "starEmpty");
+    if (verdict_ != nullptr)
+        verdict_->setColor(PanelTheme::themed(shownWon_ ? scene_kit::ink::kAccent : scene_kit::ink::kBody,
+                                              PanelTheme::Use::Text));
+}
+
 }  // namespace ninesquare

@@ -102,6 +102,26 @@ private:
     int shown_ = -2;
 };
 
+// Shows on the score panel whether the game was won: the trophy and the accent colour for a
+// win (the verdict reads the congratulation), a plain star and a sober colour for a loss.
+class ScoreVerdictLook : public Behaviour {
+public:
+    ScoreVerdictLook(Image* icon, Text* verdict) : icon_(icon), verdict_(verdict) {}
+    void update(float) override {
+        if (stale()) apply();
+    }
+    void start() override { apply(); }
+    bool needsFrames() const override { return stale(); }
+
+private:
+    bool won() const;
+    bool stale() const { return won() != shownWon_; }
+    void apply();
+    Image* icon_;
+    Text* verdict_;
+    bool shownWon_ = true;
+};
+
 // Gives the panels' own chrome (cards, rows, captions, icons) a dark look in the dark theme and
 // the light look back in the light one, whenever the controller's theme differs from the look
 // shown. Only the house colours change; theme roles, the pastel difficulty colours and pictures

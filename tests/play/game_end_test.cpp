@@ -38,6 +38,8 @@ TEST_F(GameEnd, ExpertWinWithFiveLivesAfter600Point7SecondsScores10400AndLevelsU
     EXPECT_FALSE(g->isGameStarting);
     EXPECT_TRUE(shown("panelOyunBittiPuanli"));
     EXPECT_EQ(text("puanPanelMetinText").text(), "Sudoku Completed.\nPlayed Time : 10:00");
+    frames(1);
+    EXPECT_EQ(object("panelOyunBittiPuanli.icon").getComponent<Image>()->sprite(), "trophy");
     EXPECT_EQ(text("puanPanelSolButtonText").text(), "New Game");
     EXPECT_EQ(text("puanPanelSagButtonText").text(), "Same Game");
     EXPECT_EQ(text("oyunPuaniText").text(), "Game Completion (100%)");
@@ -184,6 +186,9 @@ TEST_P(GameEndFailure, ScoresTheShareOfCorrectCellsAndJudgesTheScore) {
     EXPECT_EQ(PlayerPrefsManager::GetZorlukOyunKazanilanPuan(1, 1), 0);
     EXPECT_EQ(PlayerPrefsManager::GetVoteCount(), 0);
     EXPECT_FALSE(celebrationCopyShown());
+    // The panel looks like a loss: no trophy.
+    frames(1);
+    EXPECT_EQ(object("panelOyunBittiPuanli.icon").getComponent<Image>()->sprite(), "starEmpty");
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, GameEndFailure,
