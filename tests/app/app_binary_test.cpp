@@ -3,9 +3,13 @@
 #include "platform/sqlite/sqlite_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -162,11 +166,62 @@ TEST_F(Binary, WithoutADisplayItNamesHeadless) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
-TEST_F(Binary, AStoreThatIsNotAStoreIsMovedAsideWithAWarning) {
-    writeFile(path("junk.db"), std::string(4096, 'x'));
-    const RunResult r = run("--headless --prefs junk.db --script /dev/null");
-    EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.err.find("ninesquare: "), std::string::npos) << r.err;
+// Whatever lies where the store should be, the game starts, plays, and says in one line what it
+// did: a file that is no store is moved aside, a folder is left alone and the game runs unsaved.
+TEST_F(Binary, TheGameStartsOnADamagedStoreAndSaysWhatItDid) {
+    // A real store of the game to damage.
+    ASSERT_EQ(run("--headless --prefs real.db --script /dev/null").code, 0);
+    const std::string real = readFile(path("real.db"));
+    ASSERT_GT(real.size(), 1000u);
+    std::string noise(6000, '\0');
+    std::mt19937 rng(7);
+    for (char& c : noise) c = static_cast<char>(rng());
+
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        bool movedAside;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", [&](const std::string& f) { writeFile(f, real.substr(0, real.size() / 3)); }, true},
+        {"zero-filled", [&](const std::string& f) { writeFile(f, std::string(8192, '\0')); }, true},
+        {"random bytes", [&](const std::string& f) { writeFile(f, noise); }, true},
+        {"another program's database",
+         [&](const std::string& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES('mine');",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         true},
+        {"a folder", [&](const std::string& f) { std::filesystem::create_directory(f); writeFile(f + "/keep.txt", "keep"); },
+         false},
+    };
+    writeFile(path("play.txt"), "press puzzle:1\npress ayarlarPanel.Close\npress cell:1,1\nkey 8\ndump cell:1,1\n");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "store" + std::to_string(++n) + ".db";
+        c.make(path(name));
+        const std::string before = std::filesystem::is_directory(path(name)) ? "" : readFile(path(name));
+        const RunResult r = run("--headless --prefs " + name + " --script play.txt");
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find("\"buttonDeger\":8"), std::string::npos) << "the game plays: " << r.out;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("ninesquare: ", 0), 0u) << r.err;
+        bool asideKept = false;
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+            const std::string f = e.path().filename().string();
+            if (f.rfind(name + ".broken-", 0) == 0 && f.find("-wal") == std::string::npos &&
+                f.find("-shm") == std::string::npos)
+                asideKept = readFile(e.path().string()) == before;
+        }
+        EXPECT_EQ(asideKept, c.movedAside) << "the old file is kept aside, byte for byte";
+        if (!c.movedAside) {
+            EXPECT_EQ(readFile(path(name) + "/keep.txt"), "keep");
+        }
+    }
 }
 
 }  // namespace
