@@ -401,14 +401,17 @@ void buildLanguages(Scene& s, GameOyna& g, GameObject* layer) {
     g.dilPanel = panel(s, layer, "dilPanel", middle(920, 160 + 6 * (h + gap) + 26), card);
     box(s, card, "dilPanel.icon", Rect{48, 36, 88, 88}, ink::kAccent, 0.0f, "language");
     closeButton(s, card, "dilPanel:0", [c] { c->DilSecimiYapidi(0); });
+    // The language in use is marked.
+    auto* marks = card->addComponent<LanguageMarks>();
     int i = 0;
     for (const Language& lang : LanguageResources::languages()) {
         const int code = lang.code;
         const Rect r{48 + static_cast<float>(i % 2) * (w + 24), 160 + static_cast<float>(i / 2) * (h + gap), w, h};
         GameObject* b = button(s, card, "dilPanel:" + std::to_string(code), r, ink::kSecondary, 30.0f,
                                [c, code] { c->DilSecimiYapidi(code); });
-        label(s, b, "dilPanel:" + std::to_string(code) + ".name", Rect{16, 0, w - 32, h}, std::string(lang.nativeName),
-              TextStyle{38, ink::kTitle, true});
+        Text* name = label(s, b, "dilPanel:" + std::to_string(code) + ".name", Rect{16, 0, w - 32, h},
+                           std::string(lang.nativeName), TextStyle{38, ink::kTitle, true});
+        marks->choices.push_back(LanguageMarks::Choice{code, b, name});
         ++i;
     }
 }

@@ -128,6 +128,24 @@ void PrivacyTabMarks::apply() {
     }
 }
 
+// ---- LanguageMarks -----------------------------------------------------------------------------
+
+int LanguageMarks::current() { return GameOyna::helper != nullptr ? GameOyna::helper->SistemDili : 0; }
+
+void LanguageMarks::apply() {
+    shown_ = current();
+    for (const Choice& choice : choices) {
+        const bool on = choice.code == shown_;
+        if (choice.button != nullptr)
+            if (Image* im = choice.button->getComponent<Image>())
+                im->setColor(PanelTheme::themed(on ? scene_kit::ink::kAccentSoft : scene_kit::ink::kSecondary,
+                                                PanelTheme::Use::Box));
+        if (choice.caption != nullptr)
+            choice.caption->setColor(
+                PanelTheme::themed(on ? scene_kit::ink::kAccent : scene_kit::ink::kTitle, PanelTheme::Use::Text));
+    }
+}
+
 namespace {
 
 struct Pair {

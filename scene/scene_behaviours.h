@@ -102,6 +102,30 @@ private:
     int shown_ = -2;
 };
 
+// Marks on the language panel the button of the language in use (the controller's code), so
+// the player sees which one is chosen; the others keep the plain look.
+class LanguageMarks : public Behaviour {
+public:
+    struct Choice {
+        int code = 0;
+        GameObject* button = nullptr;
+        Text* caption = nullptr;
+    };
+    std::vector<Choice> choices;
+
+    void update(float) override {
+        if (stale()) apply();
+    }
+    void start() override { apply(); }
+    bool needsFrames() const override { return stale(); }
+
+private:
+    static int current();
+    bool stale() const { return current() != shown_; }
+    void apply();
+    int shown_ = -1;
+};
+
 // Shows on the score panel whether the game was won: the trophy and the accent colour for a
 // win (the verdict reads the congratulation), a plain star and a sober colour for a loss.
 class ScoreVerdictLook : public Behaviour {

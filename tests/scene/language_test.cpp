@@ -147,5 +147,33 @@ TEST_F(LanguageTest, ChoosingALanguageStoresItVibratesAndClosesThePanel) {
     EXPECT_FALSE(shown("dilPanel"));
 }
 
+TEST_F(LanguageTest, TheLanguagePanelMarksTheLanguageInUseInEitherTheme) {
+    store.setInt("sistem_dili", 7);
+    start();
+    GameOyna::showPanel(g->dilPanel, true);
+    frames(1);
+    const auto plain = bytes(image("dilPanel:1").color());
+    const auto plainCaption = bytes(text("dilPanel:1.name").color());
+    EXPECT_NE(bytes(image("dilPanel:7").color()), plain);
+    EXPECT_NE(bytes(text("dilPanel:7.name").color()), plainCaption);
+    for (int code : {2, 3, 4, 5, 6, 8, 9, 10, 11}) EXPECT_EQ(bytes(image("dilPanel:" + std::to_string(code)).color()), plain);
+
+    // A choice moves the mark: it shows the next time the panel opens.
+    press("dilPanel:3");
+    GameOyna::showPanel(g->dilPanel, true);
+    frames(1);
+    EXPECT_EQ(bytes(image("dilPanel:7").color()), plain);
+    EXPECT_EQ(bytes(text("dilPanel:7.name").color()), plainCaption);
+    EXPECT_NE(bytes(image("dilPanel:3").color()), plain);
+
+    // In the dark theme the mark stays and the other buttons take the dark look.
+    g->AyarlarButtonBasildi("Tema");
+    frames(2);
+    const auto darkPlain = bytes(image("dilPanel:1").color());
+    EXPECT_NE(darkPlain, plain);
+    EXPECT_NE(bytes(image("dilPanel:3").color()), darkPlain);
+    EXPECT_NE(bytes(image("dilPanel:3").color()), bytes(image("dilPanel:7").color()));
+}
+
 }  // namespace
 }  // namespace ninesquare::testing
