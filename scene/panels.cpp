@@ -46,6 +46,9 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
     GameObject* menu = panel(s, layer, "menuPanel", centred(920, 1500, 150), card);
     g.menuPanel = menu;
     closeButton(s, card, "menuPanel.close", [c] { c->MenuSecimiYapidi("close"); });
+    // The game's name heads the menu as a title heads every other panel; a name reads the same
+    // in every language.
+    label(s, card, "menuPanel.title", Rect{140, 24, 920 - 280, 110}, "Ninesquare", titleStyle(56));
 
     struct Entry {
         const char* name;

@@ -175,6 +175,12 @@ TEST_F(SceneStructureTest, TheMenuKeepsItsTransitionAndItsEntriesSendTheirKeywor
                               "menuPanel.paylas", "menuPanel.dilsecimi", "menuPanel.gizlilik", "menuPanel.ExitGame",
                               "menuPanel.close"})
         EXPECT_NE(scene->find(entry), nullptr) << entry;
+    // The menu is headed by the game's name, above its first entry and clear of its close control.
+    EXPECT_EQ(text("menuPanel.title").text(), "Ninesquare");
+    const Rect title = object("menuPanel.title").worldRect(), first = object("menuPanel.yeniOyunBaslat").worldRect(),
+               close = object("menuPanel.close").worldRect();
+    EXPECT_LE(title.y + title.h, first.y);
+    EXPECT_LE(title.x + title.w, close.x);
     for (const char* keyword : {"Sound", "Vibrate", "Hatalar", "Tema", "Language", "Close"})
         EXPECT_NE(scene->find(std::string("ayarlarPanel.") + keyword), nullptr) << keyword;
     for (int k = 1; k <= 5; ++k) {
