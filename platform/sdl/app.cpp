@@ -270,8 +270,13 @@ bool Window::open() {
                   << " driver); run it with --headless --script FILE to play without one\n";
         return false;
     }
-    window_ = SDL_CreateWindow("Ninesquare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                               options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A laptop screen is often less than 960 points high: the default window then starts
+    // smaller, so its title bar and its digit pad stay on the screen.
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    const WindowSize size = startingWindowSize(options_, usable.w, usable.h);
+    window_ = SDL_CreateWindow("Ninesquare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!window_ || !sdlRenderer_) {
         std::cerr << "ninesquare: cannot open a window (" << SDL_GetError()
@@ -488,6 +493,18 @@ int Window::run() {
 
 }  // namespace
 
+WindowSize startingWindowSize(const AppOptions& options, int usableW, int usableH) {
+    const WindowSize asked{options.windowWidth, options.windowHeight};
+    if (options.windowSizeGiven || usableW <= 0 || usableH <= 0) return asked;
+    // Room for the window's frame: its title bar above and a border at the sides.
+    constexpr int kFrameW = 32, kFrameH = 64, kMinW = 180, kMinH = 320;
+    const double fit = std::min({1.0, static_cast<double>(usableW - kFrameW) / asked.width,
+                                 static_cast<double>(usableH - kFrameH) / asked.height});
+    WindowSize size{static_cast<int>(asked.width * fit), static_cast<int>(asked.height * fit)};
+    if (size.width < kMinW || size.height < kMinH) size = WindowSize{kMinW, kMinH};
+    return size;
+}
+
 std::string appUsage() {
     return "usage: ninesquare [--prefs FILE] [--script FILE] [--size WxH] [--demo]\n"
            "       ninesquare --headless [--prefs FILE] [--script FILE] [--lang CODE] [--date YYYY-MM-DD] [--demo]\n"
@@ -547,6 +564,7 @@ ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& o
             }
             out.windowWidth = w;
             out.windowHeight = h;
+            out.windowSizeGiven = true;
         } else {
             message = "unknown argument " + a;
             return ParseOutcome::Error;

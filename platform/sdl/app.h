@@ -24,7 +24,17 @@ struct AppOptions {
     // the game (--demo).
     bool demo = false;
     int windowWidth = 540, windowHeight = 960;  // --size WxH
+    bool windowSizeGiven = false;               // --size was on the command line
 };
+
+// The window's starting size in screen points. A size asked with --size stands; otherwise the
+// default portrait size, shrunk with its shape kept so that it and the window's frame fit a
+// screen area of usableW x usableH (no smaller than the window's minimum, 180 x 320). An
+// unknown area (0 or less) leaves the size as it is.
+struct WindowSize {
+    int width = 0, height = 0;
+};
+WindowSize startingWindowSize(const AppOptions& options, int usableW, int usableH);
 
 enum class ParseOutcome { Run, Help, Error };
 // Reads the arguments after the program name. Error: `message` says what is wrong.
