@@ -71,7 +71,7 @@ void GameOyna::AyarlarButtonBasildi(const std::string& islem) {
         TitreKisa();
         TemayiAyarla();
     } else if (islem == "Language") {
-        // The language panel opens from here once the languages are in the game.
+        showPanel(dilPanel, true);  // over the settings, which stay open below it
     } else {
         Log::write("default Case");
     }

@@ -231,5 +231,22 @@ TEST_F(SettingsTest, AnUnknownKeywordOnlyRefreshesTheCaptions) {
     EXPECT_TRUE(shown("ayarlarPanel"));
 }
 
+// "Language" opens the language panel over the settings; its close control leaves the settings
+// as they were.
+TEST_F(SettingsTest, LanguageOpensTheLanguagePanelOverTheSettings) {
+    returningPlayer();
+    startAndPlay();
+    press("ayarlarButton");
+    press("ayarlarPanel.Language");
+    EXPECT_TRUE(shown("dilPanel"));
+    EXPECT_TRUE(shown("ayarlarPanel"));
+    EXPECT_FALSE(g->isGamePlaying);
+    press("dilPanel:0");
+    EXPECT_FALSE(shown("dilPanel"));
+    EXPECT_TRUE(shown("ayarlarPanel"));
+    press("ayarlarPanel.Close");
+    EXPECT_TRUE(g->isGamePlaying);
+}
+
 }  // namespace
 }  // namespace ninesquare::testing
