@@ -5,6 +5,11 @@ function(ninesquare_flags target)
     # GCC 12 reports a false -Wrestrict inside std::string operator+.
     target_compile_options(${target} PRIVATE -Werror
       $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict -Wno-restrict>)
+    if(NINESQUARE_SANITIZE)
+      # With the sanitizers' instrumentation GCC 12 reports std::variant<std::string> members as
+      # maybe uninitialized where they are not.
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-error=maybe-uninitialized>)
+    endif()
   endif()
 endfunction()
 
