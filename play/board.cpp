@@ -174,7 +174,7 @@ void GameOyna::oyunuBaslat() {
     // fifth cell press and brought up the daily reward: play then waits for its Continue, which
     // resumes it, instead of running the clock under the reward panel.
     isMenuActive = false;
-    isGamePlaying = !(OdulResimliPanel != nullptr && OdulResimliPanel->activeInHierarchy());
+    isGamePlaying = !panelShown(OdulResimliPanel);
     isGameStarting = true;
     // 11. A new game starts with an empty saved-game record.
     SonOyunKayitDegerleriniSifirla();

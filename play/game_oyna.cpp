@@ -179,6 +179,8 @@ void GameOyna::showPanel(GameObject* o, bool on) {
     if (o != nullptr) o->setActive(on);
 }
 
+bool GameOyna::panelShown(const GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
+
 void GameOyna::fire(GameObject* o, const std::string& trigger) {
     if (o == nullptr) return;
     if (auto* a = o->getComponent<Animator>()) a->setTrigger(trigger);

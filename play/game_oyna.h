@@ -482,6 +482,8 @@ public:
     static void setText(GameObject* o, const std::string& text);
     static void setInteractable(GameObject* o, bool on);
     static void showPanel(GameObject* o, bool on);
+    // Whether the object is shown (active in the hierarchy); false for a null object.
+    static bool panelShown(const GameObject* o);
     static void fire(GameObject* o, const std::string& trigger);
 
     // ---- helpers of play (play/selection.cpp, play/digit_entry.cpp, play/undo.cpp) -----------

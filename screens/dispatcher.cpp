@@ -36,7 +36,7 @@ void GameOyna::GecisPanoDegerlendir(const std::string& islem) {
         showPanel(OdulResimliPanel, false);
         // A reward that came up over the settings (their theme switch selects the last cell
         // again) leaves play to the settings, which restore it when they close.
-        if (ayarlarPanel == nullptr || !ayarlarPanel->activeInHierarchy()) resume();
+        if (!panelShown(ayarlarPanel)) resume();
     } else if (islem == "yeniIptal" || islem == "tekrarIptal") {
         resume();
     } else {

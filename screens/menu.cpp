@@ -95,8 +95,7 @@ void MenuGecisScrpt::PaneliKapat() {
         // The back key also opens the menu over the settings or the reward panel; play stays
         // paused under them until they close (each restores it then), so the clock never runs
         // under a panel.
-        const auto showing = [](const GameObject* p) { return p != nullptr && p->activeInHierarchy(); };
-        const bool panelLeftOpen = showing(g->ayarlarPanel) || showing(g->OdulResimliPanel);
+        const bool panelLeftOpen = GameOyna::panelShown(g->ayarlarPanel) || GameOyna::panelShown(g->OdulResimliPanel);
         if (g->isGameStarting && !g->isZorlukPanelAcikmi && !g->isAyniOyunPanelAcikmi && !panelLeftOpen)
             g->isGamePlaying = true;
         g->isMenuActive = false;
