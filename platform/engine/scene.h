@@ -8,6 +8,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/components.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/text_fit.h"
 #include "platform/engine/types.h"
 
 #include <cstdint>
@@ -25,6 +26,9 @@ namespace ninesquare {
 struct Services {
     Device* device = nullptr;
     AudioOut* audio = nullptr;
+    // Measures text in canvas units in the fonts of the interface language in use, as the front
+    // end draws it; empty where no fonts are loaded (the scene then estimates).
+    TextMeasure measureText = {};
 };
 
 using CallId = std::uint64_t;  // 0 is never a valid id
@@ -38,6 +42,7 @@ public:
 
     Device& device() const { return *device_; }
     AudioOut& audio() const { return *audio_; }
+    const TextMeasure& measureText() const { return services_.measureText; }
 
     // Objects ---------------------------------------------------------------------------------
     // The invisible root: every top-level object is its child. Rect = the whole canvas.

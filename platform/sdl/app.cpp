@@ -124,19 +124,25 @@ int runHeadless(const AppOptions& options, std::optional<LoadedScript> script) {
     PreferenceStore* store = opened.get();
     RecordingDevice device(options.language, options.date);
     RecordingAudio audio;
-    Scene scene(Services{&device, &audio});
-    // Fonts are loaded at the first screenshot only: a script without one never needs them.
+    // Fonts are loaded at the first screenshot or measure only: a script without one never
+    // needs them.
     std::unique_ptr<TextService> text;
     std::unique_ptr<Screenshots> shots;
     std::string language = "en";
     const auto screenshots = [&]() -> Screenshots& {
+        if (!text) text = std::make_unique<TextService>();
         if (!shots) {
-            text = std::make_unique<TextService>();
             shots = std::make_unique<Screenshots>(*text);
             shots->setLanguage(language);
         }
         return *shots;
     };
+    Services sceneServices{&device, &audio};
+    sceneServices.measureText = [&](std::string_view s, float size, bool bold, float wrap) {
+        if (!text) text = std::make_unique<TextService>();
+        return text->measurer(fontLanguageFor(language), 1.0f, 1.0f)(s, size, bold, wrap);
+    };
+    Scene scene(sceneServices);
 
     AppServices services;
     services.store = store;
@@ -403,7 +409,11 @@ int Window::run() {
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
     shots_ = std::make_unique<Screenshots>(*text_);
     audio_ = std::make_unique<SdlAudioOut>();
-    scene_ = std::make_unique<Scene>(Services{&device_, audio_.get()});
+    Services sceneServices{&device_, audio_.get()};
+    sceneServices.measureText = [this](std::string_view s, float size, bool bold, float wrap) {
+        return text_->measurer(renderer_->fontLanguage(), 1.0f, 1.0f)(s, size, bold, wrap);
+    };
+    scene_ = std::make_unique<Scene>(sceneServices);
     services_.store = store_;
     services_.setTextLanguage = [this](const std::string& code) {
         renderer_->setLanguage(code);

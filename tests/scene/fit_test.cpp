@@ -23,6 +23,17 @@ protected:
         text_ = nullptr;
     }
 
+    // The scene as a front end builds it: measuring in the fonts of the language in use.
+    void startWithFonts() {
+        Services services{&device, &audio};
+        services.measureText = [this](std::string_view t, float size, bool bold, float wrap) {
+            return text_->measurer(fontLanguage(), 1.0f, 1.0f)(t, size, bold, wrap);
+        };
+        scene = std::make_unique<Scene>(services);
+        g = &buildGameScene(*scene);
+        frames(1);
+    }
+
     int code() const { return GetParam(); }
     std::string fontLanguage() const { return fontLanguageFor(LanguageResources::language(code()).fontTag); }
 
@@ -92,6 +103,9 @@ protected:
                 fail(where + " needs " + std::to_string(static_cast<int>(fit.extent.width)) + "x" +
                      std::to_string(static_cast<int>(fit.extent.height)) + " at the smallest size, its box is " +
                      show(o.rect()));
+            // A text that scrolls has all the room it needs: it never shrinks.
+            if ((scrolls || isScrollContent(o)) && fit.fontSize < t->fontSize())
+                fail(where + " scrolls, yet shrinks to " + std::to_string(fit.fontSize) + " in its box " + show(o.rect()));
             if (!scrolls && parent.getComponent<Image>() != nullptr && !inside(o.rect(), parent.rect()))
                 fail(where + " has a box " + show(o.rect()) + " outside " + parent.name() + " (" +
                      show(Rect{0, 0, parent.rect().w, parent.rect().h}) + ")");
@@ -151,7 +165,7 @@ TEST_P(FitTest, EveryPanelFitsItsTexts) {
     store.setInt("son_oynanan_zorluk", 1);
     store.setInt("son_oynanan_oyun", 1);
     store.setString("gunluk_odul_1", "010124");
-    start();
+    startWithFonts();
     ASSERT_EQ(g->SistemDili, code());
 
     // The puzzle selection opens first: every difficulty's page.
