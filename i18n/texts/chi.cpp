@@ -44,8 +44,8 @@ constexpr std::string_view kPrivacyPolicy =
 constexpr std::string_view kTermsOfUse =
     "\n\n条款和条件\n\n"
     "生效日期：2026-12-23\n\n"
-    "当你安装或玩 Ninesquare（由 " NINESQUARE_MAKER_NAME "（“我们”）制作的数独游戏）时，本条款适用。"
-    "请在游戏前阅读；如果你不同意，请不要使用本游戏。\n\n"
+    "Ninesquare 是由 " NINESQUARE_MAKER_NAME "（“我们”）制作的数独游戏。当你安装或玩这款游戏时，"
+    "本条款适用。请在游戏前阅读；如果你不同意，请不要使用本游戏。\n\n"
     "游戏的使用和复制\n"
     "你可以在自己的设备上安装和玩本游戏。游戏及其题目、图片和文字归我们所有。未经我们书面许可，"
     "你不得出售游戏或其任何部分，不得分发其副本，不得把修改过的版本冒充为我们的版本，也不得以让人"

@@ -206,8 +206,8 @@ constexpr TextColumn kColumn = makeTextColumn({
      "Эта игра судоку очень классная, попробуйте и вы! Нажмите, чтобы скачать."},
     {TextKey::RankaUlasilmiyorTitle, "Чтобы увидеть рейтинг:"},
     {TextKey::RankaUlasilmiyorMesaj,
-     "Устройство должно быть подключено к интернету, и на нём должны быть установлены Google "
-     "Play Игры"},
+     "Устройство должно быть подключено к интернету, и на нём должна быть установлена Google "
+     "Play Games"},
 
     {TextKey::ayarlarHataGosterimiText1, "Проверка: Автоматически"},
     {TextKey::ayarlarHataGosterimiText0, "Проверка: Вручную"},
