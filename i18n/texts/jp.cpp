@@ -109,7 +109,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::puanPanelTebrikler, "おめでとう！"},
     {TextKey::puanPanelBirazDahaCalismalisiniz, "もう少し練習しよう！"},
     {TextKey::puanPanelCokAzPuanAldiniz, "ポイントが少なすぎます"},
-    {TextKey::puanPanelCokSefilPuanAldiniz, "ひどいポイントです！"},
+    {TextKey::puanPanelCokSefilPuanAldiniz, "散々なポイント！"},
     {TextKey::puanPanelEksiPuanAldiniz, "マイナスポイント。お見事！"},
     {TextKey::LevelUp, "レベルアップ！"},
     {TextKey::totalScore, "スコア"},

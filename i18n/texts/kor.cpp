@@ -92,7 +92,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::Not, "메모"},
     {TextKey::Start, "시작"},
     {TextKey::NameGuest, "게스트"},
-    {TextKey::hamle, "수"},
+    {TextKey::hamle, "이동 수"},
 
     {TextKey::SonOyunaDevamTitle, "끝나지 않은 게임이 있습니다."},
     {TextKey::SonOyunaDevamText, "게임을 계속하시겠습니까?"},
@@ -154,12 +154,12 @@ constexpr TextColumn kColumn = makeTextColumn({
      "위의 숫자는 넣을 숫자이고, 아래 숫자는 그 숫자가 몇 개 남았는지 보여 줍니다."},
     {TextKey::NasilOynanirAdim4Text,
      "되돌리기 버튼\n"
-     "실수한 것을 알았을 때 '되돌리기' 버튼으로 수를 되돌릴 수 있습니다. 메모로 쓴 것은 되돌릴 수 "
-     "없습니다. 되돌릴 때마다 수는 계속 늘어납니다."},
+     "실수한 것을 알았을 때 '되돌리기' 버튼으로 이동을 되돌릴 수 있습니다. 메모로 쓴 것은 되돌릴 수 "
+     "없습니다. 되돌릴 때마다 이동 수는 계속 늘어납니다."},
     {TextKey::NasilOynanirAdim5Text,
      "지우기 버튼\n"
      "잘못 넣은 숫자를 발견하면 '지우기' 버튼으로 선택한 칸의 숫자를 지울 수 있습니다. 메모만 있는 "
-     "칸에서는 메모가 지워집니다. 지울 때마다 수도 늘어납니다."},
+     "칸에서는 메모가 지워집니다. 지울 때마다 이동 수도 늘어납니다."},
     {TextKey::NasilOynanirAdim6Text,
      "메모 버튼\n"
      "선택한 칸에 예상 숫자를 메모로 쓰려면 '메모' 버튼을 먼저 선택해야 합니다."},
@@ -210,7 +210,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::enIyiZaman, "최고 기록"},
     {TextKey::basariYuzdesi, "성공률"},
     {TextKey::EnIyiPuan, "최고 점수"},
-    {TextKey::EnIyiAdim, "최소 수"},
+    {TextKey::EnIyiAdim, "최소 이동 수"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Korean text");
