@@ -121,7 +121,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::NameGuest, "Gast"},
     {TextKey::hamle, "Züge"},
 
-    {TextKey::SonOyunaDevamTitle, "Unvollendetes Spiel gefunden."},
+    {TextKey::SonOyunaDevamTitle, "Unfertiges Spiel gefunden."},
     {TextKey::SonOyunaDevamText, "Möchtest du das Spiel fortsetzen?"},
     {TextKey::FarkliOyun, "Anderes Spiel"},
     {TextKey::Evet, "Ja"},

@@ -119,7 +119,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::NameGuest, "Convidado"},
     {TextKey::hamle, "Jogadas"},
 
-    {TextKey::SonOyunaDevamTitle, "Jogo não terminado encontrado."},
+    {TextKey::SonOyunaDevamTitle, "Jogo inacabado encontrado."},
     {TextKey::SonOyunaDevamText, "Deseja continuar o jogo?"},
     {TextKey::FarkliOyun, "Outro jogo"},
     {TextKey::Evet, "Sim"},
