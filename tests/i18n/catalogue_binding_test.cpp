@@ -14,10 +14,8 @@
 namespace ninesquare {
 namespace {
 
-// The columns written in full. A column joins this list once it has a text for every key; from
-// then on it must stay complete. Extend it as the remaining columns land:
-// 6 Italian, 8 Chinese, 9 Japanese, 10 Russian, 11 Korean.
-constexpr std::array kCompleteColumns = {1, 2, 3, 4, 5, 7};
+// The columns written in full: every language has a text for every key, and must keep one.
+constexpr std::array kCompleteColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 bool isComplete(int code) {
     return std::find(kCompleteColumns.begin(), kCompleteColumns.end(), code) != kCompleteColumns.end();
@@ -233,7 +231,12 @@ TEST(CatalogueBinding, SettingsLabelsShareTheirNameBetweenTheTwoStates) {
         for (const auto& [on, off] : pairs) {
             const std::string_view a = LanguageResources::text(code, on), b = LanguageResources::text(code, off);
             SCOPED_TRACE(languageName(code) + " " + std::string(a) + " / " + std::string(b));
-            const std::size_t colonA = a.find(':'), colonB = b.find(':');
+            // An ASCII colon, or the full-width one of Chinese and Japanese.
+            const auto colon = [](std::string_view t) {
+                const std::size_t ascii = t.find(':');
+                return ascii != std::string_view::npos ? ascii : t.find("\xEF\xBC\x9A");
+            };
+            const std::size_t colonA = colon(a), colonB = colon(b);
             ASSERT_NE(colonA, std::string_view::npos);
             ASSERT_NE(colonB, std::string_view::npos);
             EXPECT_EQ(a.substr(0, colonA), b.substr(0, colonB));
