@@ -14,6 +14,8 @@ namespace {
 constexpr float kSlack = 0.5f;
 // Shrinking steps, as shares of the label's own size.
 constexpr float kStep = 0.04f;
+// A label that does not wrap takes a second line only for text this much larger.
+constexpr float kWrapGain = 1.15f;
 
 bool within(const TextExtent& e, Vec2 box) { return e.width <= box.x + kSlack && e.height <= box.y + kSlack; }
 
@@ -50,7 +52,12 @@ TextFit fitText(const TextFitInput& in, const TextMeasure& measure) {
         float estimate = full;
         if (e.width > 0.0f) estimate = std::min(estimate, full * in.box.x / e.width);
         if (e.height > 0.0f) estimate = std::min(estimate, full * in.box.y / e.height);
-        if (tryDown(std::max(floor, std::floor(estimate * 2.0f) / 2.0f), 0.0f, false)) return fit;
+        if (tryDown(std::max(floor, std::floor(estimate * 2.0f) / 2.0f), 0.0f, false)) {
+            // A box with room for more lines takes them when that keeps the text clearly larger.
+            const TextFit oneLine = fit;
+            if (tryDown(full, wrapWidth, false) && fit.fontSize > oneLine.fontSize * kWrapGain) return fit;
+            return oneLine;
+        }
     }
     if (tryDown(full, wrapWidth, false)) return fit;
     // Even the floor needs a word broken: break it, and say whether that fits.

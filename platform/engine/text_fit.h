@@ -43,9 +43,11 @@ struct TextFit {
 };
 
 // The largest size from the label's own down to kTextShrinkFloor of it at which the text fits
-// its box. A label that does not wrap keeps to one line (per "\n") as long as it can, and wraps
-// at its box's width only when even the floor is too wide. A wrapping label shrinks until its
-// lines fit the height without a word broken between letters. Empty text fits at full size.
+// its box. A label that does not wrap keeps to one line (per "\n") where it can: it wraps at its
+// box's width when even the floor is too wide for one line, or when its box is tall enough for
+// the wrapped text to stay more than 15 % larger than the one line. A wrapping label shrinks
+// until its lines fit the height without a word broken between letters. Empty text fits at
+// full size.
 TextFit fitText(const TextFitInput& input, const TextMeasure& measure);
 
 // The same for a label in its object's rect.

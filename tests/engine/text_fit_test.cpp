@@ -59,6 +59,10 @@ TEST(TextFit, ALabelShrinksToItsBoxThenWraps) {
         {"a box too low shrinks the line too", "Tenletters", false, {400, 36}, 30, false, true},
         // At 60 % (24) the line is 23 letters x 12 = 276 > 200: two lines of 11 fit at 32, not at 36.
         {"below the floor it wraps, as large as two lines allow", "Eleven char Eleven char", false, {200, 80}, 32.0f, true, true},
+        // One line of 22 letters fits at 27; two lines fit the height at the full 40.
+        {"a box with room for two lines takes them rather than a much smaller line", "Watch ads earn a heart", false, {300, 110}, 40, true, true},
+        // One line fits at 36; two lines would fit at 40, too little gain for a second line.
+        {"a line a little too wide stays one line", "Watch ads earn a heart", false, {400, 110}, 36, false, true},
         {"a wrapping label keeps its size while the lines fit", "one two three four", true, {200, 200}, 40, true, true},
         {"a wrapping label shrinks until the lines fit the height", "one two three four five six", true, {200, 100}, 30.4f, true, true},
         {"a word too long for the line shrinks rather than breaks", "Unbreakableword", true, {260, 200}, 33.6f, true, true},

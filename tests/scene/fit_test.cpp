@@ -179,6 +179,18 @@ TEST_P(FitTest, EveryPanelFitsItsTexts) {
     ASSERT_TRUE(g->isGamePlaying);
     frames(60);
     judge("board");
+    // The board's title names each difficulty and the highest puzzle number beside the clock,
+    // with a long game's move count on its other side.
+    const int moves = g->hamleGercekDeger;
+    g->hamleGercekDeger = 999;
+    g->showMoveCount();
+    for (int d = 1; d <= 4; ++d) {
+        g->OyunZorlukTextiDuzenle(d, 100);
+        judge("board-title" + std::to_string(d));
+    }
+    g->OyunZorlukTextiDuzenle(1, 1);
+    g->hamleGercekDeger = moves;
+    g->setText(g->hamleText, "");
 
     // Settings, with every state of every row.
     for (int on : {1, 0}) {
