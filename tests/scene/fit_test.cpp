@@ -199,9 +199,9 @@ TEST_P(FitTest, EveryPanelFitsItsTexts) {
         g->hataliGosterilsinIsOn = on;
         g->temaNo = on != 0 ? 1 : 2;
         g->DiliAyarla();
+        g->temaNo = 1;  // the dark theme's label, on the light look
         panel(g->ayarlarPanel, on != 0 ? "settings-on" : "settings-off");
     }
-    g->temaNo = 1;
     g->DiliAyarla();
 
     panel(g->menuPanel, "menu");
