@@ -446,7 +446,8 @@ public:
     static StoreOpenResult open(const std::string& requested, const WallClock& clock);
 
 private:
-    static StoreOpenResult inMemory(StoreOpenResult result, const std::string& why, Values values);
+    static StoreOpenResult inMemory(StoreOpenResult result, const std::string& why, Values values,
+                                    SavingProblem problem = SavingProblem::NotWritable);
     static void accept(StoreOpenResult& result, Attempt& attempt);
 };
 
@@ -461,8 +462,10 @@ void SqliteStoreOpener::accept(StoreOpenResult& result, Attempt& attempt) {
     result.store = std::move(store);
 }
 
-StoreOpenResult SqliteStoreOpener::inMemory(StoreOpenResult result, const std::string& why, Values values) {
+StoreOpenResult SqliteStoreOpener::inMemory(StoreOpenResult result, const std::string& why, Values values,
+                                            SavingProblem problem) {
     auto store = std::make_unique<MemoryStore>("memory (in place of " + result.path + ")");
+    store->setStandingProblem(problem);
     const bool kept = !values.empty();
     for (auto& [key, value] : values) store->preload(std::move(key), std::move(value));
     result.store = std::move(store);
@@ -523,7 +526,8 @@ StoreOpenResult SqliteStoreOpener::open(const std::string& requested, const Wall
         }
         if (seen != Verdict::Unreadable) {
             const std::string why = verdict == Verdict::Busy ? "another copy of the game has it open" : attempt.reason;
-            return inMemory(std::move(result), why, std::move(attempt.values));
+            return inMemory(std::move(result), why, std::move(attempt.values),
+                            verdict == Verdict::Busy ? SavingProblem::InUse : SavingProblem::NotWritable);
         }
         unreadable = "not a readable store: " + attempt.reason;
     }
@@ -582,9 +586,10 @@ SqliteStore::~SqliteStore() {
 }
 
 bool SqliteStore::persist(const PendingList& writes) {
-    const auto run = [](sqlite3_stmt* stmt) {
+    const auto run = [this](sqlite3_stmt* stmt) {
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) lastError_ = rc;
         return rc == SQLITE_DONE;
     };
     if (!run(begin_)) return false;
@@ -608,6 +613,22 @@ bool SqliteStore::persist(const PendingList& writes) {
     if (ok) ok = run(commit_);
     if (!ok && !sqlite3_get_autocommit(db_)) run(rollback_);
     return ok;
+}
+
+SavingProblem SqliteStore::lastFailure() const {
+    switch (lastError_ & 0xff) {
+    case SQLITE_FULL:
+        return SavingProblem::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return SavingProblem::NotWritable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return SavingProblem::InUse;
+    default:
+        return SavingProblem::Failing;
+    }
 }
 
 std::optional<PreferenceStore::Value> SqliteStore::fileValue(const std::string& key) {
