@@ -72,7 +72,7 @@ run_fuzz() {
 
 mkdir -p build
 run_config strict -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT=ON
-run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNINESQUARE_SANITIZE=ON -DNINESQUARE_BENCHMARKS=OFF
+run_config sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNINESQUARE_SANITIZE=ON -DNINESQUARE_BENCHMARKS=OFF
 run_fuzz
 
 echo "$passed passed, $failed failed, $skipped skipped"
