@@ -5,6 +5,9 @@ namespace ninesquare::text {
 
 constinit const TextColumn kTextsChi = makeTextColumn({
     // one entry per translated key, for example {TextKey::Evet, "..."},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "已复制到剪贴板"},
 });
 
 }  // namespace ninesquare::text

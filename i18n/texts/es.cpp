@@ -5,6 +5,9 @@ namespace ninesquare::text {
 
 constinit const TextColumn kTextsEs = makeTextColumn({
     // one entry per translated key, for example {TextKey::Evet, "..."},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado al portapapeles"},
 });
 
 }  // namespace ninesquare::text

@@ -5,6 +5,9 @@ namespace ninesquare::text {
 
 constinit const TextColumn kTextsIt = makeTextColumn({
     // one entry per translated key, for example {TextKey::Evet, "..."},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiato negli appunti"},
 });
 
 }  // namespace ninesquare::text

@@ -5,6 +5,9 @@ namespace ninesquare::text {
 
 constinit const TextColumn kTextsPor = makeTextColumn({
     // one entry per translated key, for example {TextKey::Evet, "..."},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado para a área de transferência"},
 });
 
 }  // namespace ninesquare::text

@@ -5,6 +5,9 @@ namespace ninesquare::text {
 
 constinit const TextColumn kTextsTr = makeTextColumn({
     // one entry per translated key, for example {TextKey::Evet, "..."},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Panoya kopyalandı"},
 });
 
 }  // namespace ninesquare::text
