@@ -19,6 +19,8 @@ using namespace scene_kit;
 void buildFloatingText(Scene& s, GameOyna& g, GameObject* layer) {
     Image* pill = box(s, layer, "gosterileceYazi_Text_GmObj", Rect{140, 128, 800, 150}, ink::kAccent, 75.0f);
     GameObject* o = &pill->gameObject();
+    // Transient notes are cleared away when the tutorial opens.
+    o->setTag("GecisPanelleri");
     g.gosterileceYazi_Text_GmObj = o;
     g.gosterileceYazi_Text_TMP =
         &label(s, o, "gosterileceYazi_Text_TMP", Rect{24, 0, 752, 150}, "", TextStyle{60, ink::kOnAccent, true})->gameObject();
@@ -103,11 +105,12 @@ void buildCelebration(Scene& s, GameOyna& g, GameObject* layer) {
     g.particleObj = effect;
 }
 
-// The note that the shared message is on the clipboard: a dark pill that rises in near the
+// The note that the shared message is on the clipboard: a pill that rises in near the
 // bottom of the screen, stays a moment and fades.
 void buildShareNote(Scene& s, GameOyna& g, GameObject* layer) {
-    Image* pill = box(s, layer, "paylasNotu", Rect{110, 1690, 860, 124}, ink::rgb(24, 32, 48, 235), 62.0f);
+    Image* pill = box(s, layer, "paylasNotu", Rect{110, 1690, 860, 124}, ink::kAccent, 62.0f);
     GameObject* o = &pill->gameObject();
+    o->setTag("GecisPanelleri");
     g.paylasNotu = o;
     box(s, o, "paylasNotu.icon", Rect{40, 32, 60, 60}, ink::kOnAccent, 0.0f, "share");
     g.paylasNotuText = &label(s, o, "paylasNotuText", Rect{120, 0, 700, 124}, "",
