@@ -6,10 +6,48 @@
 #include "scene/scene_parts.h"
 #include "screens/statistics.h"
 
+#include "platform/engine/utf8.h"
+
+#include <algorithm>
 #include <array>
 #include <string>
 
 namespace ninesquare::scene_parts {
+namespace {
+
+using namespace scene_kit;
+
+// Keeps a one-line label's text inside its rect: the font shrinks (down to `minSize`) while
+// the text's estimated width exceeds the rect, and grows back to `size` for a short one.
+class ShrinkToFit : public Behaviour {
+public:
+    ShrinkToFit(float size, float minSize) : size_(size), minSize_(minSize) {}
+    void start() override { fit(); }
+    void update(float) override {
+        if (stale()) fit();
+    }
+    bool needsFrames() const override { return stale(); }
+
+private:
+    bool stale() const {
+        const Text* t = gameObject().getComponent<Text>();
+        return t != nullptr && t->text() != fitted_;
+    }
+    void fit() {
+        Text* t = gameObject().getComponent<Text>();
+        if (t == nullptr) return;
+        fitted_ = t->text();
+        // A bold glyph is about 0.62 em wide, a CJK one a whole em.
+        float ems = 0.0f;
+        for (char32_t c : utf8ToUtf32(fitted_)) ems += c >= 0x1100 ? 1.0f : 0.62f;
+        const float width = gameObject().rect().w;
+        t->setFontSize(ems <= 0.0f ? size_ : std::clamp(width / ems, minSize_, size_));
+    }
+    float size_, minSize_;
+    std::string fitted_;
+};
+
+}  // namespace
 
 using namespace scene_kit;
 
@@ -57,9 +95,10 @@ void buildStatistics(Scene& s, GameOyna& g, GameObject* layer) {
         GameObject* head = &box(s, card, "istatistikPanel.header:" + std::to_string(d), Rect{x, headTop, colW, headH},
                                 colours[k], headH * 0.5f)
                                 ->gameObject();
-        col.Title = &label(s, head, prefix + "_Title", Rect{10, 0, colW - 20, headH}, "",
-                           TextStyle{36, ink::kTitle, true, HAlign::Center, VAlign::Middle, true})
+        col.Title = &label(s, head, prefix + "_Title", Rect{12, 0, colW - 24, headH}, "",
+                           TextStyle{36, ink::kTitle, true, HAlign::Center, VAlign::Middle})
                          ->gameObject();
+        col.Title->addComponent<ShrinkToFit>(36.0f, 22.0f);
         float y = rowTop;
         for (const Row& r : rows) {
             GameObject* tile =
