@@ -369,6 +369,9 @@ void buildRewardPicture(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
     g.OdulResimliPanel = panel(s, layer, "OdulResimliPanel", middle(860, 820), card);
+    // The lamps are given when the panel opens; the tutorial clears it away (play then resumes
+    // when the menu closes).
+    g.OdulResimliPanel->setTag("GecisPanelleri");
     g.OdulResimliPanelText = textObject(s, card, "OdulResimliPanelText", Rect{48, 150, 764, 120}, titleStyle(50));
     g.odulResimSprite[1] = "lamp";
     g.odulResim[1] = &box(s, card, "odulResim:1", Rect{(860 - 220) * 0.5f, 290, 220, 220}, ink::kCard, 0.0f, "lamp")->gameObject();

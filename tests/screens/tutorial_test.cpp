@@ -218,6 +218,31 @@ TEST_F(TutorialTest, TransientNotesAreClearedAwayWhenItOpens) {
     EXPECT_FALSE(shown("gosterileceYazi_Text_GmObj"));
 }
 
+// The back key can bring the menu over the daily reward's panel; the tutorial clears the panel
+// away (its lamps are given already) and play resumes once the menu closes.
+TEST_F(TutorialTest, TheRewardPanelUnderTheMenuIsClearedAwayAndPlayResumesAfter) {
+    returningPlayer();
+    prefs().setString("gunluk_odul_1", "0000");
+    startAndPlay();
+    for (CellRef c : emptyCells()) {
+        if (shown("OdulResimliPanel")) break;
+        select(c);
+    }
+    ASSERT_TRUE(shown("OdulResimliPanel"));
+    const int lamps = g->odulYardimLambasiMevcut;
+    scene->pressBack();
+    frames(1);
+    play(0.5f);
+    ASSERT_TRUE(shown("menuPanel"));
+    press("menuPanel.nasilOynanir");
+    EXPECT_FALSE(shown("OdulResimliPanel"));
+    press("nasilOynanirPanel.nasilOynanirPanelKapat");
+    press("menuPanel.close");
+    play(0.5f);
+    EXPECT_TRUE(g->isGamePlaying);
+    EXPECT_EQ(g->odulYardimLambasiMevcut, lamps);
+}
+
 // The overlays are placed from the controls' own rects: a control that moves takes its
 // outline and its pointer along.
 TEST_F(TutorialTest, OverlaysFollowTheControlsTheyMark) {
