@@ -121,7 +121,9 @@ namespace ninesquare {
     X(kayitDiskDolu)                                                                              \
     X(kayitYazilamiyor)                                                                           \
     X(kayitBaskaKopya)                                                                            \
-    X(kayitHatasi)
+    X(kayitHatasi)                                                                                \
+    /* sharing: the note when the message went to the clipboard */                                \
+    X(PanoyaKopyalandi)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,
