@@ -115,7 +115,15 @@ namespace ninesquare {
     X(enIyiZaman)                                                                                 \
     X(basariYuzdesi)                                                                              \
     X(EnIyiPuan)                                                                                  \
-    X(EnIyiAdim)
+    X(EnIyiAdim)                                                                                  \
+    /* authoring tools: the puzzle entry tool and the bank checker */                             \
+    X(veriGirisiBaslik)                                                                           \
+    X(veriGirisiYeni)                                                                             \
+    X(veriGirisiKoduGoster)                                                                       \
+    X(veriGirisiSabitIsaretle)                                                                    \
+    X(veriGirisiSudokuNo)                                                                         \
+    X(bankaKontrolBaslik)                                                                         \
+    X(bankaKontrolYukle)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,

@@ -243,6 +243,14 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Success"},
     {TextKey::EnIyiPuan, "Best Score"},
     {TextKey::EnIyiAdim, "Best Step"},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Puzzle entry"},
+    {TextKey::veriGirisiYeni, "New entry"},
+    {TextKey::veriGirisiKoduGoster, "Show code"},
+    {TextKey::veriGirisiSabitIsaretle, "Mark givens"},
+    {TextKey::veriGirisiSudokuNo, "Puzzle number"},
+    {TextKey::bankaKontrolBaslik, "Bank checker"},
+    {TextKey::bankaKontrolYukle, "Load"},
 });
 
 static_assert(isComplete(kColumn), "every key needs an English text");

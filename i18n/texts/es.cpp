@@ -5,6 +5,14 @@ namespace ninesquare::text {
 
 constinit const TextColumn kTextsEs = makeTextColumn({
     // one entry per translated key, for example {TextKey::Evet, "..."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Entrada de sudokus"},
+    {TextKey::veriGirisiYeni, "Nueva entrada"},
+    {TextKey::veriGirisiKoduGoster, "Mostrar código"},
+    {TextKey::veriGirisiSabitIsaretle, "Marcar pistas"},
+    {TextKey::veriGirisiSudokuNo, "Número de sudoku"},
+    {TextKey::bankaKontrolBaslik, "Revisión del banco"},
+    {TextKey::bankaKontrolYukle, "Cargar"},
 });
 
 }  // namespace ninesquare::text
