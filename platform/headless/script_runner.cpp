@@ -154,6 +154,11 @@ KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key) {
             else keys.bankChecker();
             return r;
         case AppKey::Kind::Digit:
+            // A text field being edited takes the digit, as the window's keyboard gives it.
+            if (scene.focusedInput() != nullptr) {
+                scene.typeCharacter(static_cast<char32_t>(U'0' + key.digit));
+                return r;
+            }
             if (keys.typeDigit) {
                 keys.typeDigit(key.digit);
                 return r;
