@@ -237,20 +237,33 @@ void VeriGirisiManager::CoduGosterButonunaBasildi() {
 
 // ---- the check line ---------------------------------------------------------------------------
 
-std::string entryBankLine(const TypedPuzzle& typed) {
+namespace {
+
+// The typed puzzle as the game will hold it: the game's row `row`, column `col` is the tool's
+// X = col, Y = 10 - row.
+BankPuzzle asBankPuzzle(const TypedPuzzle& typed) {
     BankPuzzle p;
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col) {
-            // The game's row `row`, column `col` is the tool's X = col, Y = 10 - row.
             const int from = 9 * (col - 1) + (9 - row);
             const int to = 9 * (row - 1) + (col - 1);
             p.solution[to] = typed.digits[from];
             p.givens[to] = typed.givens[from];
         }
-    return bankLine(p);
+    return p;
 }
 
-std::string entryCheckLine(const TypedPuzzle& typed) {
+}  // namespace
+
+std::string entryBankLine(const TypedPuzzle& typed) { return bankLine(asBankPuzzle(typed)); }
+
+std::string entryCheckLine(const TypedPuzzle& typedOnTool) {
+    // Everything is judged on the puzzle as the game will hold it, so the grade is the one the
+    // bank tools give it.
+    const BankPuzzle held = asBankPuzzle(typedOnTool);
+    TypedPuzzle typed;
+    typed.digits = held.solution;
+    typed.givens = held.givens;
     std::string line = "check: ";
     const bool complete = isCompleteSolution(typed.digits);
     const int empty = 81 - countGivens(typed.digits);
@@ -280,12 +293,12 @@ std::string entryCheckLine(const TypedPuzzle& typed) {
             if (givens >= rule.minGivens && givens <= rule.maxGivens)
                 line += "; fits bank " + std::to_string(bank) + " (" + rule.name + ", " + range + " givens)";
             else
-                line += "; bank " + std::to_string(bank) + " (" + rule.name + ") by its grade, but its " + range +
-                        " givens leave out " + std::to_string(givens);
+                line += "; bank " + std::to_string(bank) + " (" + rule.name + ") by its grade, but " +
+                        std::to_string(givens) + " givens lie outside its " + range;
         }
     }
     // A bank takes a valid complete grid whose givens admit exactly one solution.
-    if (complete && solved.count == 1) line += "; bank line: " + entryBankLine(typed);
+    if (complete && solved.count == 1) line += "; bank line: " + bankLine(held);
     return line;
 }
 
