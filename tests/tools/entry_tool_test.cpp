@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -235,6 +237,46 @@ TEST_F(EntryTool, TheFixedPaletteColoursTheBoardAndThePad) {
     press("cell:5,5");
     EXPECT_EQ(background(5, 5), Color::fromBytes(112, 112, 112));
     EXPECT_EQ(cell(5, 5).getComponent<Image>()->sprite(), m->buttonSpriteSecili);
+}
+
+// Anything an author can do, in any order, with any characters: the tool never breaks and always
+// prints two blocks of 81 items under the number in use.
+TEST_F(EntryTool, AnySequenceOfPressesAndCharactersKeepsTheOutputWellFormed) {
+    std::mt19937 rng(20261224);
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const char32_t alphabet[] = {U'0', U'1', U'5', U'9', U'-', U'+', U' ', U'a', U'\n', U'\u00e7', U'\u4e00', 0x1F600};
+    for (int step = 0; step < 1500; ++step) {
+        switch (pick(8)) {
+            case 0: press("cell:" + std::to_string(1 + pick(9)) + "," + std::to_string(1 + pick(9))); break;
+            case 1: scene->press(object("pad:" + std::to_string(1 + pick(9)))); break;
+            case 2: press("butonReng"); break;
+            case 3:
+                if (pick(10) == 0) press("YeniVeriGirisi");
+                break;
+            case 4: m->elleGirilenRakamInput->type(alphabet[pick(12)]); break;
+            case 5: {
+                press("sudokuNoInput");
+                for (int i = pick(14); i > 0; --i) scene->typeCharacter(alphabet[pick(12)]);
+                if (pick(3) == 0) scene->textBackspace();
+                scene->endTextEdit();
+                break;
+            }
+            case 6: m->seciliButtonuKoyuAcikYap(); break;
+            default: {
+                const auto lines = output();
+                ASSERT_EQ(lines.size(), 3u);
+                for (int block = 0; block < 2; ++block) {
+                    const std::string& b = lines[static_cast<std::size_t>(block)];
+                    const std::string head = "//" + std::to_string(m->sudokuNo) + "\n,{{";
+                    ASSERT_EQ(b.rfind(head, 0), 0u) << b;
+                    ASSERT_EQ(b.substr(b.size() - 2), "}}");
+                    EXPECT_EQ(std::count(b.begin(), b.end(), ','), 1 + 80) << b;
+                    EXPECT_EQ(std::count(b.begin(), b.end(), '{'), 10) << b;
+                }
+                EXPECT_EQ(lines[2].rfind("check: ", 0), 0u);
+            }
+        }
+    }
 }
 
 }  // namespace
