@@ -40,18 +40,25 @@ protected:
         frames(1);
     }
     void pressK(const std::string& control) { press("kontrolPanel." + control); }
-    GameObject& kcell(int x, int y) const {
-        return object("kontrolPanel.cell:" + std::to_string(x) + "," + std::to_string(y));
+    // The checker's cells, looked up once per scene (a walk of the whole scene per name would
+    // dominate a pass over all 400 puzzles).
+    GameObject& kcell(int x, int y) {
+        if (kcells_[0] == nullptr)
+            for (int i = 0; i < 81; ++i)
+                kcells_[static_cast<std::size_t>(i)] =
+                    &object("kontrolPanel.cell:" + std::to_string(i / 9 + 1) + "," + std::to_string(i % 9 + 1));
+        return *kcells_[static_cast<std::size_t>(9 * (x - 1) + (y - 1))];
     }
-    const ButtonRakam& krec(int x, int y) const { return *kcell(x, y).getComponent<ButtonRakam>(); }
-    std::string kdigit(int x, int y) const { return kcell(x, y).getComponentInChildren<Text>()->text(); }
-    int kcount(int d) const {
-        return object("kontrolPanel.pad:" + std::to_string(d)).getComponent<kalanRakamlar>()->buttonKalan;
+    const ButtonRakam& krec(int x, int y) { return *kcell(x, y).getComponent<ButtonRakam>(); }
+    std::string kdigit(int x, int y) { return kcell(x, y).getComponentInChildren<Text>()->text(); }
+    GameObject& kpad(int d) {
+        if (kpads_[0] == nullptr)
+            for (int i = 0; i < 9; ++i) kpads_[static_cast<std::size_t>(i)] = &object("kontrolPanel.pad:" + std::to_string(i + 1));
+        return *kpads_[static_cast<std::size_t>(d - 1)];
     }
-    std::string kcountShown(int d) const { return text("kontrolPanel.pad:" + std::to_string(d) + ".count").text(); }
-    bool kpadPressable(int d) const {
-        return object("kontrolPanel.pad:" + std::to_string(d)).getComponent<Button>()->pressable();
-    }
+    int kcount(int d) { return kpad(d).getComponent<kalanRakamlar>()->buttonKalan; }
+    std::string kcountShown(int d) { return kpad(d).child(1)->getComponent<Text>()->text(); }
+    bool kpadPressable(int d) { return kpad(d).getComponent<Button>()->pressable(); }
     std::string label() const { return text("kontrolPanel.sudokuNoText").text(); }
     int checks() const {
         return static_cast<int>(std::count_if(audio.played().begin(), audio.played().end(),
@@ -116,6 +123,8 @@ protected:
 
     AppServices services;
     SudokuKontrol* k = nullptr;
+    std::array<GameObject*, 81> kcells_{};
+    std::array<GameObject*, 9> kpads_{};
 };
 
 TEST_F(BankChecker, EveryPuzzleOfEveryBankIsSoundOnTheCheckersBoard) {
@@ -125,9 +134,13 @@ TEST_F(BankChecker, EveryPuzzleOfEveryBankIsSoundOnTheCheckersBoard) {
         PlayerPrefsManager::SetOynananOyun(1);
         chord();
         pressK("YukleButtonBasildi");
+        GameObject& next = object("kontrolPanel.SonrakiButtonBasildi");
         for (int no = 1; no <= 100; ++no) {
             expectSound(bank, no);
-            if (no < 100) pressK("SonrakiButtonBasildi");
+            if (no < 100) {
+                ASSERT_TRUE(scene->press(next));
+                frames(1);
+            }
         }
         pressK("KontrolPaneliKapat");
     }
