@@ -237,6 +237,8 @@ void VeriGirisiManager::CoduGosterButonunaBasildi() {
 
 // ---- the check line ---------------------------------------------------------------------------
 
+bool isEntryToolOutput(const std::string& line) { return line.rfind("//", 0) == 0 || line.rfind("check: ", 0) == 0; }
+
 namespace {
 
 // The typed puzzle as the game will hold it: the game's row `row`, column `col` is the tool's

@@ -99,6 +99,10 @@ struct TypedPuzzle {
 // line for the bank files (data/banks), laid out so that the game shows it as the tool does.
 std::string entryCheckLine(const TypedPuzzle& typed);
 
+// Whether a developer log line is the tool's output: one of its two blocks ("//NUMBER" and the
+// grid) or its check line. The program prints these on standard output for the author.
+bool isEntryToolOutput(const std::string& line);
+
 // The bank file line of a typed puzzle as the entry tool lays out its board (X across from the
 // left, Y up from the bottom) for the game's board (X down from the top, Y across).
 std::string entryBankLine(const TypedPuzzle& typed);

@@ -612,7 +612,13 @@ ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& o
 }
 
 int runApp(const AppOptions& options, const AppProgram& program) {
-    if (program.logToStdout) Log::setSink([](const std::string& line) { std::cout << line << std::endl; });
+    if (program.isOutput != nullptr) {
+        const bool toStderr = std::getenv("NINESQUARE_LOG") != nullptr;
+        Log::setSink([isOutput = program.isOutput, toStderr](const std::string& line) {
+            if (isOutput(line)) std::cout << line << std::endl;
+            else if (toStderr) std::cerr << line << '\n';
+        });
+    }
     std::optional<LoadedScript> script;
     if (options.script) {
         int code = 0;

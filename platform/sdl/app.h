@@ -23,8 +23,10 @@ struct AppProgram {
     void (*build)(Scene& scene, AppServices& services) = nullptr;
     // false: its store lives in memory and nothing is written to disk.
     bool keepsProgress = true;
-    // true: every developer log line goes to standard output (the entry tool's output is there).
-    bool logToStdout = false;
+    // The developer log lines that are the program's output (the entry tool's blocks): they go
+    // to standard output; every other line goes where the game's go (stderr with
+    // NINESQUARE_LOG=1). nullptr: none.
+    bool (*isOutput)(const std::string& line) = nullptr;
     // One line under the usage that says what the program is.
     std::string about;
 };
