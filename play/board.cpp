@@ -176,12 +176,8 @@ void GameOyna::oyunuBaslat() {
     isMenuActive = false;
     isGamePlaying = !panelShown(OdulResimliPanel);
     isGameStarting = true;
-    // 11. A new game starts with an empty saved-game record, kept under its own puzzle: the
-    // record holds cells only, and the next start puts them on the stored last puzzle (which a
-    // developer tool may have moved while no game was unfinished).
+    // 11. A new game starts with an empty saved-game record.
     SonOyunKayitDegerleriniSifirla();
-    PlayerPrefsManager::SetOynananZorluk(suOynananZorluk);
-    PlayerPrefsManager::SetOynananOyun(suOynananNo);
     // 12. On the very first game the player sees the settings first; closing them starts play.
     if (PlayerPrefsManager::GetOyunHicOynandiMi() != 0) {
         ReklamBannerGoster();

@@ -11,6 +11,7 @@
 // - Closing stores the checked puzzle as the last puzzle (son_oynanan_*), except while the
 //   player has an unfinished game (in progress on the board, or saved for the next start):
 //   the saved game's cells belong to its own puzzle, and the next start must find that puzzle.
+//   (A game continued later from the board writes its own puzzle back with its first move.)
 // - Nothing in the game's menus opens it: the scene binds it to the developer chord and the
 //   --bank-checker flag.
 #pragma once

@@ -275,6 +275,36 @@ TEST_F(BankChecker, ClosingWithNoUnfinishedGameStoresTheCheckedPuzzleAsTheLastPu
     EXPECT_TRUE(g->isZorlukPanelAcikmi);
 }
 
+// The board still holds the puzzle of the start when the checker moves the last puzzle: the
+// game the player then continues there saves under its own puzzle with its first move, so the
+// next start puts the saved cells back on the puzzle they belong to.
+TEST_F(BankChecker, AGameContinuedAfterTheCheckerMovedTheLastPuzzleSavesUnderItsOwnPuzzle) {
+    store.setInt("nasil_oynanir_gosterildimi", 1);
+    PlayerPrefsManager::SetOyunHicOynandiMi(1);
+    PlayerPrefsManager::SetOynananZorluk(2);
+    PlayerPrefsManager::SetOynananOyun(5);
+    startApp();
+    ASSERT_TRUE(shown("zorlukSecPanel"));
+    chord();
+    pressK("SonrakiButtonBasildi");
+    pressK("SonrakiButtonBasildi");
+    pressK("KontrolPaneliKapat");
+    ASSERT_EQ(PlayerPrefsManager::GetOynananOyun(), 7);
+
+    press("zorlukSecPanel:0");  // back to the board of puzzle 5
+    frames(240);                // past the start countdown
+    ASSERT_TRUE(g->isGamePlaying);
+    int x0 = 0, y0 = 0;
+    for (int x = 1; x <= 9 && x0 == 0; ++x)
+        for (int y = 1; y <= 9 && x0 == 0; ++y)
+            if (!cell(x, y).getComponent<ButtonRakam>()->buttonGorunuyormuEnBastan) x0 = x, y0 = y;
+    press("cell:" + std::to_string(x0) + "," + std::to_string(y0));
+    press("pad:" + std::to_string(cell(x0, y0).getComponent<ButtonRakam>()->buttonIlkDeger));
+    ASSERT_GT(PlayerPrefsManager::GetSonAdim(), 0);
+    EXPECT_EQ(PlayerPrefsManager::GetOynananZorluk(), 2);
+    EXPECT_EQ(PlayerPrefsManager::GetOynananOyun(), 5);
+}
+
 TEST_F(BankChecker, ThePlayersGameClockAndStoreAreExactlyAsTheyWereAfterItCloses) {
     startAppPlaying();
     // A right digit, and a few seconds of play.
