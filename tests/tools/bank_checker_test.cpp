@@ -257,6 +257,34 @@ TEST_F(BankChecker, ADamagedPuzzleShowsItsClashingPairsAndItsMissingAndSurplusDi
     expectSound(3, 5);
 }
 
+// A store edited by hand: a bank or number that does not exist reads nothing, so the board
+// keeps the solutions it had; nothing breaks, and stepping leads back into the bank.
+TEST_F(BankChecker, ABankOrNumberThatDoesNotExistLeavesThePreviousSolutionsInPlace) {
+    PlayerPrefsManager::SetOyunHicOynandiMi(1);
+    PlayerPrefsManager::SetOynananZorluk(3);
+    PlayerPrefsManager::SetOynananOyun(57);
+    startApp();
+    chord();
+    pressK("YukleButtonBasildi");
+    expectSound(3, 57);
+    pressK("KontrolPaneliKapat");
+    for (auto [bank, no] : {std::pair{7, 57}, {0, 57}, {3, 0}, {3, 150}}) {
+        SCOPED_TRACE(std::to_string(bank) + "/" + std::to_string(no));
+        PlayerPrefsManager::SetOynananZorluk(bank);
+        PlayerPrefsManager::SetOynananOyun(no);
+        chord();
+        pressK("YukleButtonBasildi");
+        expectSound(3, 57);
+        pressK("KontrolPaneliKapat");
+    }
+    EXPECT_EQ(label(), "Zor-150");
+    PlayerPrefsManager::SetOynananOyun(0);
+    chord();
+    pressK("SonrakiButtonBasildi");
+    EXPECT_EQ(label(), "Zor-1");
+    expectSound(3, 1);
+}
+
 TEST_F(BankChecker, ClosingWithNoUnfinishedGameStoresTheCheckedPuzzleAsTheLastPuzzle) {
     PlayerPrefsManager::SetOyunHicOynandiMi(1);
     PlayerPrefsManager::SetOynananZorluk(4);
