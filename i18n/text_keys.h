@@ -116,6 +116,8 @@ namespace ninesquare {
     X(basariYuzdesi)                                                                              \
     X(EnIyiPuan)                                                                                  \
     X(EnIyiAdim)                                                                                  \
+    /* sharing: the note when the message went to the clipboard */                                \
+    X(PanoyaKopyalandi)                                                                           \
     /* authoring tools: the puzzle entry tool and the bank checker */                             \
     X(veriGirisiBaslik)                                                                           \
     X(veriGirisiYeni)                                                                             \

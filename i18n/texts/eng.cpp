@@ -241,6 +241,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Success"},
     {TextKey::EnIyiPuan, "Best Score"},
     {TextKey::EnIyiAdim, "Best Step"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copied to the clipboard"},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "Puzzle entry"},
     {TextKey::veriGirisiYeni, "New entry"},

@@ -242,6 +242,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Éxito"},
     {TextKey::EnIyiPuan, "Mejor puntuación"},
     {TextKey::EnIyiAdim, "Menos jugadas"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado al portapapeles"},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "Entrada de sudokus"},
     {TextKey::veriGirisiYeni, "Nueva entrada"},

@@ -252,6 +252,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Réussite"},
     {TextKey::EnIyiPuan, "Meilleur score"},
     {TextKey::EnIyiAdim, "Moins de coups"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copié dans le presse-papiers"},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "Saisie de grille"},
     {TextKey::veriGirisiYeni, "Nouvelle saisie"},

@@ -246,6 +246,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Erfolg"},
     {TextKey::EnIyiPuan, "Beste Punkte"},
     {TextKey::EnIyiAdim, "Beste Züge"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "In die Zwischenablage kopiert"},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "Rätseleingabe"},
     {TextKey::veriGirisiYeni, "Neue Eingabe"},

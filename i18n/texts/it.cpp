@@ -229,6 +229,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Successo"},
     {TextKey::EnIyiPuan, "Miglior punteggio"},
     {TextKey::EnIyiAdim, "Meno mosse"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiato negli appunti"},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "Inserimento sudoku"},
     {TextKey::veriGirisiYeni, "Nuovo inserimento"},

@@ -207,6 +207,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "成功率"},
     {TextKey::EnIyiPuan, "ベストスコア"},
     {TextKey::EnIyiAdim, "最少手数"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "クリップボードにコピーしました"},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "問題入力"},
     {TextKey::veriGirisiYeni, "新規入力"},

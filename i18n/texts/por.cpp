@@ -242,6 +242,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Sucesso"},
     {TextKey::EnIyiPuan, "Melhor pontuação"},
     {TextKey::EnIyiAdim, "Menos jogadas"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado para a área de transferência"},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "Entrada de sudokus"},
     {TextKey::veriGirisiYeni, "Nova entrada"},

@@ -226,6 +226,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Успех"},
     {TextKey::EnIyiPuan, "Лучший счёт"},
     {TextKey::EnIyiAdim, "Меньше всего ходов"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Скопировано в буфер обмена"},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "Ввод головоломки"},
     {TextKey::veriGirisiYeni, "Новый ввод"},

@@ -236,6 +236,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Başarı"},
     {TextKey::EnIyiPuan, "En İyi Puan"},
     {TextKey::EnIyiAdim, "En İyi Hamle"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Panoya kopyalandı"},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "Bulmaca girişi"},
     {TextKey::veriGirisiYeni, "Yeni giriş"},
