@@ -251,6 +251,14 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::kayitYazilamiyor, "The game's file cannot be written."},
     {TextKey::kayitBaskaKopya, "Another copy of the game is using its file."},
     {TextKey::kayitHatasi, "Saving failed. The game keeps trying."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Puzzle entry"},
+    {TextKey::veriGirisiYeni, "New entry"},
+    {TextKey::veriGirisiKoduGoster, "Show code"},
+    {TextKey::veriGirisiSabitIsaretle, "Mark givens"},
+    {TextKey::veriGirisiSudokuNo, "Puzzle number"},
+    {TextKey::bankaKontrolBaslik, "Bank checker"},
+    {TextKey::bankaKontrolYukle, "Load"},
 });
 
 static_assert(isComplete(kColumn), "every key needs an English text");

@@ -262,6 +262,14 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::kayitYazilamiyor, "Le fichier du jeu ne peut pas être écrit."},
     {TextKey::kayitBaskaKopya, "Une autre copie du jeu utilise son fichier."},
     {TextKey::kayitHatasi, "L’enregistrement a échoué. Le jeu réessaie."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Saisie de grille"},
+    {TextKey::veriGirisiYeni, "Nouvelle saisie"},
+    {TextKey::veriGirisiKoduGoster, "Afficher le code"},
+    {TextKey::veriGirisiSabitIsaretle, "Marquer les indices"},
+    {TextKey::veriGirisiSudokuNo, "Numéro de grille"},
+    {TextKey::bankaKontrolBaslik, "Contrôle des grilles"},
+    {TextKey::bankaKontrolYukle, "Charger"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a French text");

@@ -256,6 +256,14 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::kayitYazilamiyor, "Die Datei des Spiels kann nicht geschrieben werden."},
     {TextKey::kayitBaskaKopya, "Eine andere Kopie des Spiels nutzt die Datei."},
     {TextKey::kayitHatasi, "Speichern fehlgeschlagen. Das Spiel versucht es weiter."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Rätseleingabe"},
+    {TextKey::veriGirisiYeni, "Neue Eingabe"},
+    {TextKey::veriGirisiKoduGoster, "Code zeigen"},
+    {TextKey::veriGirisiSabitIsaretle, "Vorgaben markieren"},
+    {TextKey::veriGirisiSudokuNo, "Rätselnummer"},
+    {TextKey::bankaKontrolBaslik, "Rätselbank prüfen"},
+    {TextKey::bankaKontrolYukle, "Laden"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a German text");

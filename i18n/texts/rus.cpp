@@ -236,6 +236,14 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::kayitYazilamiyor, "Невозможно записать файл игры."},
     {TextKey::kayitBaskaKopya, "Файл используется другой копией игры."},
     {TextKey::kayitHatasi, "Не удалось сохранить. Игра продолжает попытки."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Ввод головоломки"},
+    {TextKey::veriGirisiYeni, "Новый ввод"},
+    {TextKey::veriGirisiKoduGoster, "Показать код"},
+    {TextKey::veriGirisiSabitIsaretle, "Отметить подсказки"},
+    {TextKey::veriGirisiSudokuNo, "Номер головоломки"},
+    {TextKey::bankaKontrolBaslik, "Проверка банка"},
+    {TextKey::bankaKontrolYukle, "Загрузить"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Russian text");
