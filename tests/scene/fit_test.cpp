@@ -159,8 +159,14 @@ TEST_P(FitTest, EveryPanelFitsItsTexts) {
     store.setInt("sistem_dili", code());
     store.setInt("tema", 1);
     store.setInt("toplam_score", 1234567);
-    for (int d = 1; d <= 4; ++d)
+    for (int d = 1; d <= 4; ++d) {
         for (int n = 1; n <= 25; n += 3) PlayerPrefsManager::SetZorlukOyunKazanilanPuan(d, n, 10950 + d);
+        PlayerPrefsManager::SetOynananOyunSayisi(d, 12345);
+        PlayerPrefsManager::SetKazanilanOyunSayisi(d, 12000);
+        PlayerPrefsManager::SetEnIyiPuan(d, 10954);
+        PlayerPrefsManager::SetEnIyiAdim(d, 1234);
+        PlayerPrefsManager::SetEnIyiZaman(d, 3599.0f);
+    }
     store.setInt("nasil_oynanir_gosterildimi", 1);
     store.setInt("son_oynanan_zorluk", 1);
     store.setInt("son_oynanan_oyun", 1);
@@ -212,10 +218,23 @@ TEST_P(FitTest, EveryPanelFitsItsTexts) {
     panel(g->GDPRPanel, "consent");
     panel(g->ReklamIzleCanKazanPanel, "heart-offer");
     panel(g->ReklamIzleLambaKazanPanel, "lamp-offer");
-    panel(g->istatistikPanel, "statistics");
+    g->MenuSecimiYapidi("istatistik");
+    frames(2);
+    judge("statistics");
+    g->MenudenSecilenPanelCloseButtonuBasildi("istatistik");
+    frames(1);
     panel(g->oyunHakkindaPanel, "about");
     panel(g->googlePlayGamesPanel, "games-service");
-    panel(g->nasilOynanirPanel, "tutorial");
+    // Every page of the tutorial, turned as a player turns them.
+    g->MenuSecimiYapidi("nasilOynanir");
+    for (int page = 1; page <= 9; ++page) {
+        if (page > 1) press("nasilOynanirPanel:2");
+        frames(2);
+        judge("tutorial" + std::to_string(page));
+    }
+    g->nasilOynanirPanelKapat();
+    frames(2);
+    ASSERT_TRUE(g->isGamePlaying);
     panel(g->gizlilikPanel, "privacy");
     g->GizlilikSartlarButtonBasildi("gizlilikSartlar");
     panel(g->gizlilikPanel, "terms");
