@@ -2,6 +2,7 @@
 // every concern shares.
 #include "play/game_oyna.h"
 
+#include "ads/advert_controllers.h"
 #include "board/records.h"
 #include "i18n/number_format.h"
 #include "platform/log.h"
@@ -25,8 +26,12 @@ void GameOyna::awake() {
         scene().destroy(this);
         return;
     }
-    // The advert controllers would be looked up here; this build has no advertising SDK, and the
-    // advert operations (ads/) behave as an unavailable service does.
+    // The advert controllers of the scene.
+    BannerViewController_ = scene().findComponent<BannerViewController>();
+    InterstitialAdController_ = scene().findComponent<InterstitialAdController>();
+    RewardedAdController_ = scene().findComponent<RewardedAdController>();
+    RewardedInterstitialAdController_ = scene().findComponent<RewardedInterstitialAdController>();
+    consentController = scene().findComponent<GoogleMobileAdsConsentController>();
 }
 
 void GameOyna::onDestroy() {

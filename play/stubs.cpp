@@ -7,19 +7,9 @@
 
 namespace ninesquare {
 
-// ---- rewards and adverts (ads/ builds these): no advertising SDK, no advert is ever ready ----
+// ---- rewards (ads/ builds these) ------------------------------------------------------------
 // The rating prompt only closes until the rewards are built, so no player is kept on it.
 void GameOyna::VotePanelKapat(int) { showPanel(votePanel, false); }
-void GameOyna::ReklamBannerGoster() {}
-void GameOyna::ReklamBannerGizle() {}
-// No rewarded advert is ready: the offer of a life ends the game as failed at once, the offer
-// of lamps shows nothing.
-void GameOyna::odulluReklamGoster(GameObject*, const std::string& odul) {
-    Log::write("hazırda reklam Yok.");
-    if (odul == "CanKazan") sudokuBasarisiz(GameOverFaild_Str);
-}
-void GameOyna::ReklamGosterOdulluGecis() {}
-bool GameOyna::odulluReklamHazirMi() const { return false; }
 
 // ---- games service (online/ builds these): not signed in, nothing reported --------------------
 bool GameOyna::ConnectToGoogleServices() { return false; }

@@ -56,9 +56,11 @@ GameOyna& buildGameScene(Scene& s) {
     GameObject* screen = node(s, nullptr, "oyunEkrani", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     GameObject* panels = node(s, nullptr, "paneller", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     GameObject* effects = node(s, nullptr, "efektler", Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    GameObject* adverts = node(s, nullptr, "reklamlar", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     scene_parts::buildBoardScreen(s, g, screen);
     scene_parts::buildPanels(s, g, panels);
     scene_parts::buildEffects(s, g, effects);
+    scene_parts::buildAdverts(s, g, adverts, panels);
 
     // The clock behaviours' objects; play/clock.cpp puts the behaviours on them.
     ClockObjects clocks;

@@ -134,6 +134,10 @@ void P::SetVoteCount(int deger) { setInt(VOTE_COUNT_KEY, deger); }
 int P::GetVoteOdul() { return getInt(VOTE_ODUL_KEY, 0); }
 void P::SetVoteOdul(int deger) { setInt(VOTE_ODUL_KEY, deger); }
 
+// Advert consent.
+int P::GetReklamIzni() { return getInt(REKLAM_IZNI_KEY, 0); }
+void P::SetReklamIzni(int deger) { setInt(REKLAM_IZNI_KEY, deger); }
+
 ScopedPrefsStore::ScopedPrefsStore(PreferenceStore& store) : previous_(chosenStore) { chosenStore = &store; }
 
 ScopedPrefsStore::~ScopedPrefsStore() { chosenStore = previous_; }

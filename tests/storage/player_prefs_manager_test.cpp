@@ -84,6 +84,7 @@ const std::vector<Row>& catalogue() {
          [](const V& v) { P::SetGunlukOdul(1, std::get<std::string>(v)); }},
         {"VoteCount", "vote_count", 0, [] { return V(P::GetVoteCount()); }, [](const V& v) { P::SetVoteCount(asInt(v)); }},
         {"VoteOdul", "vote_odul", 0, [] { return V(P::GetVoteOdul()); }, [](const V& v) { P::SetVoteOdul(asInt(v)); }},
+        {"ReklamIzni", "reklam_izni", 0, [] { return V(P::GetReklamIzni()); }, [](const V& v) { P::SetReklamIzni(asInt(v)); }},
     };
     return rows;
 }
