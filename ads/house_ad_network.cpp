@@ -18,12 +18,20 @@ HouseAdNetwork* liveNetwork = nullptr;
 struct Tip {
     TextKey text;
     const char* icon;
+    bool ownColours;  // the trophy and the lamp keep their gold; the plain glyphs take the tint
 };
 // What the house adverts tell: the other difficulties, the daily lamps and the game's helpers.
 constexpr Tip kTips[] = {
-    {TextKey::reklamIpucu1, "trophy"}, {TextKey::reklamIpucu2, "gift"}, {TextKey::reklamIpucu3, "magnifier"},
-    {TextKey::reklamIpucu4, "lamp"},   {TextKey::reklamIpucu5, "note"},
+    {TextKey::reklamIpucu1, "trophy", true}, {TextKey::reklamIpucu2, "gift", false},
+    {TextKey::reklamIpucu3, "magnifier", false}, {TextKey::reklamIpucu4, "lamp", true},
+    {TextKey::reklamIpucu5, "note", false},
 };
+
+void paint(Image* icon, const Tip& tip, const std::function<Color(bool)>& tint) {
+    if (icon == nullptr) return;
+    icon->setSprite(tip.icon);
+    if (tint) icon->setColor(tint(tip.ownColours));
+}
 constexpr int kTipCount = static_cast<int>(sizeof kTips / sizeof kTips[0]);
 
 float number(std::string_view key, float fallback) {
@@ -336,7 +344,7 @@ void HouseAdNetwork::openCard(const Ad& ad, Screen screen) {
     const Tip& tip = kTips[ad.tip % kTipCount];
     write(views_.cardBadge, text(ad.test ? TextKey::reklamTestEtiketi : TextKey::reklamEtiketi));
     write(views_.cardText, text(tip.text));
-    if (views_.cardIcon != nullptr) views_.cardIcon->setSprite(tip.icon);
+    paint(views_.cardIcon, tip, views_.iconTint);
     setShown(views_.card, true);
     refreshCard();
     refreshBanner();
@@ -465,7 +473,7 @@ void HouseAdNetwork::refreshBanner() {
         const Tip& tip = kTips[shown->tip % kTipCount];
         write(views_.bannerBadge, text(shown->test ? TextKey::reklamTestEtiketi : TextKey::reklamEtiketi));
         write(views_.bannerText, text(tip.text));
-        if (views_.bannerIcon != nullptr) views_.bannerIcon->setSprite(tip.icon);
+        paint(views_.bannerIcon, tip, views_.iconTint);
     }
     bannerShownOnScreen_ = on;
     if (views_.banner->activeSelf() != on) views_.banner->setActive(on);

@@ -61,6 +61,9 @@ struct HouseAdViews {
     Text* consentText = nullptr;
     Text* consentYes = nullptr;
     Text* consentNo = nullptr;
+    // The tint of an advert's picture in the current theme (given whether the picture keeps its
+    // own colours); empty: pictures keep the tint they have.
+    std::function<Color(bool ownColours)> iconTint;
     // Whether a panel covers the board (the banner stays out of sight then).
     std::function<bool()> boardCovered;
     // The interface language of the texts (SistemDili).

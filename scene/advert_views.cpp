@@ -151,6 +151,9 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) 
         return false;
     };
     v.language = [c] { return c->SistemDili; };
+    v.iconTint = [](bool ownColours) {
+        return PanelTheme::themed(ownColours ? ink::kCard : ink::kAccent, PanelTheme::Use::Icon);
+    };
     network->setViews(v);
     // The house adverts and the form take the dark look with the panels.
     layer->addComponent<PanelTheme>();
