@@ -255,7 +255,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::reklamIpucu4, "A lamp shows the right digit of the selected cell."},
     {TextKey::reklamIpucu5, "Pencil in your ideas: press Note, then the digits."},
     {TextKey::reklamIzniBaslik, "Your Choice of Ads"},
-    {TextKey::reklamIzniMetni, "Ninesquare shows its own ads: tips about the game, drawn on this device. Nothing about you is sent anywhere.\n\nDo you consent to personalised ads and content? Without your consent no ads are shown, and their rewards (a heart, lamps) cannot be earned.\n\nYou can change your choice at any time under Privacy."},
+    {TextKey::reklamIzniMetni, "Ninesquare shows its own ads: tips about the game, drawn on this device. Nothing about you is sent anywhere.\n\nDo you consent to personalised ads and content? Without your consent no ads are shown, and their rewards (a heart, lamps) cannot be earned.\n\nYou can change your choice at any time under Privacy Policy in the menu."},
     {TextKey::reklamIzniEvet, "Consent"},
     {TextKey::reklamIzniHayir, "Do Not Consent"},
     {TextKey::reklamIzniAyarlari, "Ad Choices"},
