@@ -72,19 +72,19 @@ void buildAdvertPanels(Scene& s, GameOyna& g, GameObject* layer) {
                   [c] { c->GDPRContiuneButtonPressed(); });
     g.GDPR_Panel_DevamBtnText = s.find("GDPR_Panel_DevamBtnText");
 
-    GameObject* unusedTitle = nullptr;
-    buildOffer(s, layer, "ReklamIzleCanKazanPanel", "heartEmpty", g.ReklamIzleCanKazanPanel, unusedTitle,
+    GameObject* title = nullptr;
+    buildOffer(s, layer, "ReklamIzleCanKazanPanel", "heartEmpty", g.ReklamIzleCanKazanPanel, title,
                g.ReklamIzleCanKazanButton, "ReklamIzleCanKazanButton", "ReklamIzleCanKazanPanelReklamIzleText",
                g.ReklamIzleCanKazanPanelReklamIzleText, [c] { c->ReklamOdulluIzleButtonBasildi(); },
                "ReklamIzleCanKazanPanel.ReklamOdulluOyunBitirButtonBasildi", "ReklamIzleCanKazanPanelReklamOyunuBitirText",
                g.ReklamIzleCanKazanPanelReklamOyunuBitirText, [c] { c->ReklamOdulluOyunBitirButtonBasildi(); });
-    g.ReklamIzleCanKazanPanelTitleText = unusedTitle;
-    buildOffer(s, layer, "ReklamIzleLambaKazanPanel", "lampAd", g.ReklamIzleLambaKazanPanel, unusedTitle,
+    g.ReklamIzleCanKazanPanelTitleText = title;
+    buildOffer(s, layer, "ReklamIzleLambaKazanPanel", "lampAd", g.ReklamIzleLambaKazanPanel, title,
                g.ReklamIzleLambaKazanButton, "ReklamIzleLambaKazanButton", "ReklamIzleLambaKazanPanelText",
                g.ReklamIzleLambaKazanPanelText, [c] { c->ReklamOdulluIzleButtonBasildi(); },
                "ReklamIzleLambaKazanPanel.ReklamLambaKazanIptalButtonBasildi", "ReklamIzleLambaKazanPanelIptalText",
                g.ReklamIzleLambaKazanPanelIptalText, [c] { c->ReklamLambaKazanIptalButtonBasildi(); });
-    g.ReklamIzleLambaKazanPanelTitleText = unusedTitle;
+    g.ReklamIzleLambaKazanPanelTitleText = title;
 }
 
 void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) {
