@@ -4,8 +4,10 @@
 
 #include "board/deployment_settings.h"
 #include "i18n/language_resources.h"
+#include "platform/engine/utf8.h"
 #include "storage/player_prefs_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -49,6 +51,46 @@ void setShown(GameObject* o, bool on) {
 }
 void write(Text* t, const std::string& s) {
     if (t != nullptr) t->setText(s);
+}
+
+// The width of a text in ems, estimated from its glyphs (ideographs and Hangul about a full
+// em, the rest about 0.62).
+float ems(const std::string& s) {
+    float em = 0.0f;
+    for (char32_t c : utf8ToUtf32(s)) em += c >= 0x2E80 ? 1.0f : 0.62f;
+    return em;
+}
+
+// Writes a one-line text at the largest size up to `size` that fits its rect; a text too long
+// for one line at 22 units takes two lines.
+void writeFitted(Text* t, const std::string& s, float size) {
+    if (t == nullptr) return;
+    t->setText(s);
+    const Rect r = t->gameObject().rect();
+    const float em = std::max(1.0f, ems(s));
+    const float oneLine = std::min(size, r.w / em);
+    if (oneLine >= 22.0f) {
+        t->setWrap(false);
+        t->setFontSize(oneLine);
+    } else {
+        t->setWrap(true);
+        t->setFontSize(std::min(r.h / 2.4f, 2.0f * r.w / em * 0.9f));
+    }
+}
+
+// Writes a badge's word and makes its pill (the label's parent) as wide as the word, from an
+// estimate of the glyph widths (ideographs and Hangul about a full em, the rest about 0.62).
+void writeBadge(Text* t, const std::string& s) {
+    if (t == nullptr) return;
+    t->setText(s);
+    GameObject* pill = t->gameObject().parent();
+    if (pill == nullptr) return;
+    const float inner = ems(s) * t->fontSize();
+    const float pad = t->fontSize() * 0.9f;
+    Rect r = pill->rect();
+    r.w = inner + 2 * pad;
+    pill->setRect(r);
+    t->gameObject().setRect(Rect{pad * 0.5f, 0, inner + pad, r.h});
 }
 
 }  // namespace
@@ -342,7 +384,7 @@ void HouseAdNetwork::openCard(const Ad& ad, Screen screen) {
     rewardReached_ = false;
     shownSecondsLeft_ = -1;
     const Tip& tip = kTips[ad.tip % kTipCount];
-    write(views_.cardBadge, text(ad.test ? TextKey::reklamTestEtiketi : TextKey::reklamEtiketi));
+    writeBadge(views_.cardBadge, text(ad.test ? TextKey::reklamTestEtiketi : TextKey::reklamEtiketi));
     write(views_.cardText, text(tip.text));
     paint(views_.cardIcon, tip, views_.iconTint);
     setShown(views_.card, true);
@@ -397,6 +439,10 @@ void HouseAdNetwork::closePressed() {
     later(0.0f, [this, ad] {
         if (const Ad* a = find(ad); a != nullptr && a->events.closed) a->events.closed();
     });
+}
+
+void HouseAdNetwork::backPressed() {
+    if (screen_ != Screen::None && views_.cardClose != nullptr && views_.cardClose->activeSelf()) closePressed();
 }
 
 // ---- banners -------------------------------------------------------------------------------
@@ -471,9 +517,22 @@ void HouseAdNetwork::refreshBanner() {
     const bool on = shown != nullptr && !covered && canRequestAds();
     if (on && !bannerShownOnScreen_) {
         const Tip& tip = kTips[shown->tip % kTipCount];
-        write(views_.bannerBadge, text(shown->test ? TextKey::reklamTestEtiketi : TextKey::reklamEtiketi));
-        write(views_.bannerText, text(tip.text));
+        writeBadge(views_.bannerBadge, text(shown->test ? TextKey::reklamTestEtiketi : TextKey::reklamEtiketi));
         paint(views_.bannerIcon, tip, views_.iconTint);
+        // The picture and the text start after the badge (then the text takes its size).
+        if (views_.bannerBadge != nullptr && views_.bannerIcon != nullptr && views_.bannerText != nullptr)
+            if (const GameObject* pill = views_.bannerBadge->gameObject().parent()) {
+                const float x = pill->rect().x + pill->rect().w + 14;
+                Rect icon = views_.bannerIcon->gameObject().rect();
+                icon.x = x;
+                views_.bannerIcon->gameObject().setRect(icon);
+                Rect line = views_.bannerText->gameObject().rect();
+                const float right = line.x + line.w;
+                line.x = x + icon.w + 14;
+                line.w = right - line.x;
+                views_.bannerText->gameObject().setRect(line);
+            }
+        writeFitted(views_.bannerText, text(tip.text), 27.0f);
     }
     bannerShownOnScreen_ = on;
     if (views_.banner->activeSelf() != on) views_.banner->setActive(on);

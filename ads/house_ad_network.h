@@ -90,6 +90,9 @@ public:
     void closePressed();
     void bannerPressed();
     void consentChosen(bool personalised);
+    // The back key while it covers the game: closes the advert once its close control shows
+    // (the consent form waits for an answer).
+    void backPressed();
 
     // What tests and tools may look at.
     int loadsStarted(AdFormat format) const;

@@ -3,6 +3,7 @@
 #include "play/game_oyna.h"
 
 #include "ads/advert_controllers.h"
+#include "ads/house_ad_network.h"
 #include "board/records.h"
 #include "i18n/number_format.h"
 #include "platform/log.h"
@@ -125,7 +126,13 @@ void GameOyna::start() {
 
 void GameOyna::update(float dt) {
     (void)dt;
-    if (scene().backPressed()) MenuButtonBasildi();
+    if (!scene().backPressed()) return;
+    // Over a full-screen advert or the consent form the back key belongs to them.
+    if (HouseAdNetwork* ads = HouseAdNetwork::current(); ads != nullptr && ads->coversGame()) {
+        ads->backPressed();
+        return;
+    }
+    MenuButtonBasildi();
 }
 
 // ---- scene helpers -------------------------------------------------------------------------

@@ -98,11 +98,12 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) 
     GameObject* banner = button(s, layer, "reklamBanner", Rect{0, kCanvasHeight - bannerH, kCanvasWidth, bannerH},
                                 ink::kSecondary, 0.0f, [network] { network->bannerPressed(); });
     box(s, banner, "reklamBanner.line", Rect{0, 0, kCanvasWidth, 2}, ink::kCardLine);
-    Image* badge = box(s, banner, "reklamBanner.badge", Rect{14, 10, 84, 36}, ink::kBadge, 18.0f);
-    v.bannerBadge = label(s, &badge->gameObject(), "reklamBanner.badgeText", Rect{0, 0, 84, 36}, "",
-                          TextStyle{24, ink::kOnAccent, true});
-    v.bannerIcon = box(s, banner, "reklamBanner.icon", Rect{112, 8, 40, 40}, ink::kAccent, 0.0f, "lamp");
-    v.bannerText = label(s, banner, "reklamBanner.text", Rect{166, 0, kCanvasWidth - 180, bannerH}, "",
+    // The badge takes the width of its word (the network fits it).
+    Image* badge = box(s, banner, "reklamBanner.badge", Rect{14, 10, 150, 36}, ink::kBadge, 18.0f);
+    v.bannerBadge = label(s, &badge->gameObject(), "reklamBanner.badgeText", Rect{4, 0, 142, 36}, "",
+                          TextStyle{22, ink::kOnAccent, true});
+    v.bannerIcon = box(s, banner, "reklamBanner.icon", Rect{178, 8, 40, 40}, ink::kAccent, 0.0f, "lamp");
+    v.bannerText = label(s, banner, "reklamBanner.text", Rect{230, 0, kCanvasWidth - 244, bannerH}, "",
                          TextStyle{27, ink::kTitle, true, HAlign::Left, VAlign::Middle});
     v.banner = banner;
 
@@ -110,9 +111,9 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) 
     Image* back = box(s, layer, "reklamKart", Rect{0, 0, kCanvasWidth, kCanvasHeight}, ink::rgb(26, 40, 78));
     GameObject* card = &back->gameObject();
     card->setBlocksInput(true);
-    Image* cardBadge = box(s, card, "reklamKart.badge", Rect{40, 52, 220, 68}, ink::kBadge, 34.0f);
-    v.cardBadge = label(s, &cardBadge->gameObject(), "reklamKart.badgeText", Rect{0, 0, 220, 68}, "",
-                        TextStyle{36, ink::kOnAccent, true});
+    Image* cardBadge = box(s, card, "reklamKart.badge", Rect{40, 52, 380, 68}, ink::kBadge, 34.0f);
+    v.cardBadge = label(s, &cardBadge->gameObject(), "reklamKart.badgeText", Rect{8, 0, 364, 68}, "",
+                        TextStyle{32, ink::kOnAccent, true});
     v.cardClose = iconButton(s, card, "reklamKart.close", Rect{948, 40, 92, 92}, "close", [network] { network->closePressed(); },
                              ink::kCard, 0.42f);
     Image* ring = box(s, card, "reklamKart.countdown", Rect{836, 40, 92, 92}, ink::rgb(255, 255, 255, 60), 46.0f);

@@ -318,6 +318,34 @@ TEST_F(Adverts, TheClockWaitsUnderAFullScreenAdvert) {
     EXPECT_GT(g->timeCounter, clock + 0.9f);
 }
 
+TEST_F(Adverts, AFullScreenAdvertTakesTheTapsAndTheBackKey) {
+    startGame();
+    waitForAdverts();
+    fillAllBut({});
+    press("panelOyunBittiPuanli:2");
+    frames(150);
+    fillAllBut({});
+    press("panelOyunBittiPuanli:2");
+    ASSERT_TRUE(shown("reklamKart"));
+    ASSERT_FALSE(shown("reklamKart.reward")) << "the third game's advert is the interstitial";
+    // A tap on the board reaches nothing under the card.
+    const Rect cell = BoardGeometry::cellRect(5, 5);
+    EXPECT_EQ(scene->hitTest(cell.x + cell.w / 2, cell.y + cell.h / 2), nullptr);
+    // The back key waits for the countdown, then closes the advert; the menu stays closed.
+    scene->pressBack();
+    frames(1);
+    EXPECT_TRUE(shown("reklamKart"));
+    EXPECT_FALSE(shown("menuPanel"));
+    frames(3 * 60);
+    scene->pressBack();
+    frames(2);
+    EXPECT_FALSE(shown("reklamKart"));
+    EXPECT_FALSE(shown("menuPanel"));
+    scene->pressBack();
+    frames(2);
+    EXPECT_TRUE(shown("menuPanel")) << "with the advert gone the back key opens the menu again";
+}
+
 // ---- consent ---------------------------------------------------------------------------------
 
 class Consent : public Adverts {
