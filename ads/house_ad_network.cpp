@@ -53,6 +53,12 @@ void write(Text* t, const std::string& s) {
     if (t != nullptr) t->setText(s);
 }
 
+// Puts the layer holding `o` last among the top-level objects, so it draws over everything,
+// copies made on top of the scene since (a celebration) included.
+void bringToFront(GameObject* o) {
+    if (GameObject* layer = o != nullptr ? o->parent() : nullptr) layer->setAsLastSibling();
+}
+
 // The width of a text in ems, estimated from its glyphs (ideographs and Hangul about a full
 // em, the rest about 0.62).
 float ems(const std::string& s) {
@@ -280,6 +286,7 @@ void HouseAdNetwork::openConsentForm(std::function<void(const std::string&)> don
     write(views_.consentText, text(TextKey::reklamIzniMetni));
     write(views_.consentYes, text(TextKey::reklamIzniEvet));
     write(views_.consentNo, text(TextKey::reklamIzniHayir));
+    bringToFront(views_.consentForm);
     setShown(views_.consentForm, true);
     refreshBanner();
 }
@@ -387,6 +394,7 @@ void HouseAdNetwork::openCard(const Ad& ad, Screen screen) {
     writeBadge(views_.cardBadge, text(ad.test ? TextKey::reklamTestEtiketi : TextKey::reklamEtiketi));
     write(views_.cardText, text(tip.text));
     paint(views_.cardIcon, tip, views_.iconTint);
+    bringToFront(views_.card);
     setShown(views_.card, true);
     refreshCard();
     refreshBanner();
