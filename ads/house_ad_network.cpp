@@ -446,6 +446,10 @@ void HouseAdNetwork::closePressed() {
     if (earned && reward) later(0.0f, [reward] { reward(AdReward{"reward", 1}); });
     later(0.0f, [this, ad] {
         if (const Ad* a = find(ad); a != nullptr && a->events.closed) a->events.closed();
+        if (destroyAfterClose_ == ad) {
+            destroyAfterClose_ = 0;
+            ads_.erase(ad);
+        }
     });
 }
 
@@ -572,10 +576,10 @@ std::string HouseAdNetwork::responseInfo(AdHandle ad) const {
 }
 
 void HouseAdNetwork::destroy(AdHandle ad) {
+    // The advert on screen stays until the player closes it; it goes after its closed event.
     if (ad == showing_ && screen_ == Screen::Advert) {
-        showing_ = 0;
-        onReward_ = {};
-        hideCard();
+        destroyAfterClose_ = ad;
+        return;
     }
     ads_.erase(ad);
     refreshBanner();

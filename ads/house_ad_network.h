@@ -179,6 +179,7 @@ private:
     // The full-screen card.
     Screen screen_ = Screen::None;
     AdHandle showing_ = 0;
+    AdHandle destroyAfterClose_ = 0;  // destroyed while on screen
     float shownFor_ = 0.0f;
     bool rewardReached_ = false;
     int shownSecondsLeft_ = -1;

@@ -116,10 +116,33 @@ TEST_F(Adverts, ClosingTheRewardedAdvertEarlyGivesNothingAndLeavesOnlyEndGame) {
     EXPECT_EQ(text("puanPanelMetinText").text().rfind("Sudoku Failed.", 0), 0u);
 }
 
+TEST_F(Adverts, AReadinessQuestionWhileTheAdvertIsOnScreenLeavesItAndItsReward) {
+    startGame();
+    waitForAdverts();
+    loseLives(5);
+    ASSERT_TRUE(shown("ReklamIzleCanKazanPanel"));
+    press("ReklamIzleCanKazanButton");
+    ASSERT_TRUE(shown("reklamKart"));
+    // Asked as a cell press asks for the lamp's picture: not ready, so a new load starts, and
+    // the advert being watched is not taken away.
+    EXPECT_FALSE(g->odulluReklamHazirMi());
+    frames(2);
+    EXPECT_TRUE(shown("reklamKart"));
+    ASSERT_TRUE(closeAdvert(5.1f));
+    frames(1);
+    EXPECT_EQ(g->canSayisi, 1);
+    EXPECT_FALSE(shown("ReklamIzleCanKazanPanel"));
+    frames(150);
+    EXPECT_TRUE(g->odulluReklamHazirMi()) << "the load started meanwhile has brought the next one";
+}
+
 TEST_F(Adverts, TheLampOfferGrantsThreeLampsThroughTheRewardPanelOrCancels) {
     store.setInt("kalan_odul_1", 0);
     startGame();
     waitForAdverts();
+    // With no lamp left and an advert ready, the lamp shows the advert mark after a cell press.
+    pressCell(emptyCellWith());
+    EXPECT_EQ(image("odulluLambaButton").sprite(), g->ampulAd);
     press("odulluLambaButton");
     ASSERT_TRUE(shown("ReklamIzleLambaKazanPanel"));
     EXPECT_FALSE(g->isGamePlaying);
@@ -323,6 +346,7 @@ TEST_F(Adverts, AFullScreenAdvertTakesTheTapsAndTheBackKey) {
     waitForAdverts();
     fillAllBut({});
     press("panelOyunBittiPuanli:2");
+    ASSERT_TRUE(closeAdvert());
     frames(150);
     fillAllBut({});
     press("panelOyunBittiPuanli:2");
