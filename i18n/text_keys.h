@@ -116,6 +116,8 @@ namespace ninesquare {
     X(basariYuzdesi)                                                                              \
     X(EnIyiPuan)                                                                                  \
     X(EnIyiAdim)                                                                                  \
+    /* sharing: the note when the message went to the clipboard */                                \
+    X(PanoyaKopyalandi)                                                                           \
     /* house adverts and the advert consent form */                                               \
     X(reklamEtiketi)                                                                              \
     X(reklamTestEtiketi)                                                                          \

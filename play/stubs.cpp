@@ -7,10 +7,6 @@
 
 namespace ninesquare {
 
-// ---- rewards (ads/ builds these) ------------------------------------------------------------
-// The rating prompt only closes until the rewards are built, so no player is kept on it.
-void GameOyna::VotePanelKapat(int) { showPanel(votePanel, false); }
-
 // ---- games service (online/ builds these): not signed in, nothing reported --------------------
 bool GameOyna::ConnectToGoogleServices() { return false; }
 void GameOyna::GooglePlayServiseGonder(bool) {}

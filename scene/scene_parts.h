@@ -19,6 +19,10 @@ void buildAdvertPanels(Scene& s, GameOyna& g, GameObject* layer);
 // controllers and their bindings, above everything else (scene/advert_views.cpp). `panels` is
 // the layer of the panels over the board.
 void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels);
+// The how-to-play tutorial over the board screen, built after the board (scene/tutorial_view.cpp).
+void buildTutorial(Scene& s, GameOyna& g, GameObject* layer);
+// The statistics panel (scene/statistics_view.cpp).
+void buildStatistics(Scene& s, GameOyna& g, GameObject* layer);
 // The floating text, the start countdown and the celebration template (scene/effects_view.cpp).
 void buildEffects(Scene& s, GameOyna& g, GameObject* layer);
 

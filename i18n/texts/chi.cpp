@@ -195,6 +195,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "最高分"},
     {TextKey::EnIyiAdim, "最少步数"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "已复制到剪贴板"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "广告"},
     {TextKey::reklamTestEtiketi, "测试广告"},

@@ -242,6 +242,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "Best Score"},
     {TextKey::EnIyiAdim, "Best Step"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copied to the clipboard"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Ad"},
     {TextKey::reklamTestEtiketi, "Test Ad"},

@@ -243,6 +243,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "Mejor puntuación"},
     {TextKey::EnIyiAdim, "Menos jugadas"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado al portapapeles"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Anuncio"},
     {TextKey::reklamTestEtiketi, "Anuncio de prueba"},

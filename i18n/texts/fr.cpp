@@ -253,6 +253,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "Meilleur score"},
     {TextKey::EnIyiAdim, "Moins de coups"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copié dans le presse-papiers"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Pub"},
     {TextKey::reklamTestEtiketi, "Pub de test"},

@@ -247,6 +247,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "Beste Punkte"},
     {TextKey::EnIyiAdim, "Beste Züge"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "In die Zwischenablage kopiert"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Werbung"},
     {TextKey::reklamTestEtiketi, "Testwerbung"},

@@ -230,6 +230,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "Miglior punteggio"},
     {TextKey::EnIyiAdim, "Meno mosse"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiato negli appunti"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Pubblicità"},
     {TextKey::reklamTestEtiketi, "Pubblicità di prova"},

@@ -208,6 +208,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "ベストスコア"},
     {TextKey::EnIyiAdim, "最少手数"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "クリップボードにコピーしました"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "広告"},
     {TextKey::reklamTestEtiketi, "テスト広告"},

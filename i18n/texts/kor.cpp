@@ -212,6 +212,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "최고 점수"},
     {TextKey::EnIyiAdim, "최소 이동 수"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "클립보드에 복사되었습니다"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "광고"},
     {TextKey::reklamTestEtiketi, "테스트 광고"},

@@ -243,6 +243,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "Melhor pontuação"},
     {TextKey::EnIyiAdim, "Menos jogadas"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado para a área de transferência"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Anúncio"},
     {TextKey::reklamTestEtiketi, "Anúncio de teste"},

@@ -227,6 +227,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "Лучший счёт"},
     {TextKey::EnIyiAdim, "Меньше всего ходов"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Скопировано в буфер обмена"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Реклама"},
     {TextKey::reklamTestEtiketi, "Тестовая реклама"},

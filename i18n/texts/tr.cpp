@@ -237,6 +237,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "En İyi Puan"},
     {TextKey::EnIyiAdim, "En İyi Hamle"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Panoya kopyalandı"},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Reklam"},
     {TextKey::reklamTestEtiketi, "Test Reklamı"},
