@@ -250,6 +250,13 @@ constexpr TextColumn kColumn = makeTextColumn({
     // sharing
     {TextKey::PanoyaKopyalandi, "In die Zwischenablage kopiert"},
 
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Dein Fortschritt wird nicht gespeichert."},
+    {TextKey::kayitDiskDolu, "Der Datenträger ist voll."},
+    {TextKey::kayitYazilamiyor, "Die Datei des Spiels kann nicht geschrieben werden."},
+    {TextKey::kayitBaskaKopya, "Eine andere Kopie des Spiels nutzt die Datei."},
+    {TextKey::kayitHatasi, "Speichern fehlgeschlagen. Das Spiel versucht es weiter."},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Werbung"},
     {TextKey::reklamTestEtiketi, "Testwerbung"},

@@ -240,6 +240,13 @@ constexpr TextColumn kColumn = makeTextColumn({
     // sharing
     {TextKey::PanoyaKopyalandi, "Panoya kopyalandı"},
 
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "İlerlemeniz kaydedilmiyor."},
+    {TextKey::kayitDiskDolu, "Disk dolu."},
+    {TextKey::kayitYazilamiyor, "Oyunun dosyasına yazılamıyor."},
+    {TextKey::kayitBaskaKopya, "Oyunun başka bir kopyası dosyayı kullanıyor."},
+    {TextKey::kayitHatasi, "Kayıt başarısız. Oyun denemeye devam ediyor."},
+
     // house adverts and the advert consent form
     {TextKey::reklamEtiketi, "Reklam"},
     {TextKey::reklamTestEtiketi, "Test Reklamı"},
