@@ -83,7 +83,7 @@ TEST_F(Adverts, NewPlayerWhoLosesTheLastLifeWatchesOurAdvertAndPlaysOnWithOneLif
     EXPECT_TRUE(g->isGameStarting);
     EXPECT_EQ(digits(), board) << "the same board goes on";
     EXPECT_TRUE(log.contains("Reklam Ödülü Kazanıldı"));
-    const float before = g->timeCounter;
+    const double before = g->timeCounter;
     frames(60);
     EXPECT_NEAR(g->timeCounter, before + 1.0f, 0.05f) << "the clock runs again";
 }
@@ -96,7 +96,7 @@ TEST_F(Adverts, ClosingTheRewardedAdvertEarlyGivesNothingAndLeavesOnlyEndGame) {
     press("ReklamIzleCanKazanButton");
     ASSERT_TRUE(shown("reklamKart"));
     EXPECT_TRUE(shown("reklamKart.close")) << "a rewarded advert may be closed at any time";
-    const float clock = g->timeCounter;
+    const double clock = g->timeCounter;
     frames(3 * 60);
     press("reklamKart.close");
     frames(1);
@@ -333,7 +333,7 @@ TEST_F(Adverts, TheClockWaitsUnderAFullScreenAdvert) {
     fillAllBut({});
     press("panelOyunBittiPuanli:2");
     ASSERT_TRUE(shown("reklamKart"));
-    const float clock = g->timeCounter;
+    const double clock = g->timeCounter;
     frames(120);
     EXPECT_EQ(g->timeCounter, clock);
     closeAdvert();
