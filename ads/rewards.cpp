@@ -2,6 +2,7 @@
 #include "play/game_oyna.h"
 
 #include "board/constant_values.h"
+#include "online/achievement_reports.h"
 #include "storage/player_prefs_manager.h"
 
 #include <string>
@@ -15,8 +16,8 @@ void GameOyna::odulYardimLambasiAl(const std::string& metin, const std::string& 
     PlayerPrefsManager::SetOdulKalan(ConstantValues::odulYardimLambasiNo, odulYardimLambasiMevcut);
     setText(gunlukOdul1Lamba, std::to_string(odulYardimLambasiMevcut));
     OdulResimliPanelAc(metin, buttonMetin, islem, odulNo, "x " + std::to_string(odulMiktari));
-    // The lamp-collector achievement is reported by the games service once it is connected
-    // (odulYardimLambasiMevcut >= odulYardimLambasiArsivciDegeri); nothing is connected yet.
+    if (odulYardimLambasiMevcut >= ConstantValues::odulYardimLambasiArsivciDegeri && isConnectedToGoogleServices)
+        online::reportLampCollector(100.0);
 }
 
 void GameOyna::OdulResimliPanelAc(const std::string& metin, const std::string& buttonMetin1,

@@ -21,8 +21,4 @@ void GameOyna::odulluReklamGoster(GameObject*, const std::string& odul) {
 void GameOyna::ReklamGosterOdulluGecis() {}
 bool GameOyna::odulluReklamHazirMi() const { return false; }
 
-// ---- games service (online/ builds these): not signed in, nothing reported --------------------
-bool GameOyna::ConnectToGoogleServices() { return false; }
-void GameOyna::GooglePlayServiseGonder(bool) {}
-
 }  // namespace ninesquare

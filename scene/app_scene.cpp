@@ -19,6 +19,7 @@ void buildScene(Scene& scene, AppServices& services) {
         if (GameOyna::helper != nullptr) GameOyna::helper->SecimiTasi(dy, dx);
     };
     if (services.setTextLanguage) g.onTextLanguage = services.setTextLanguage;
+    g.gamesPlatform = services.games;
 }
 
 }  // namespace ninesquare

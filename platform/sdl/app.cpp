@@ -12,6 +12,8 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/text_service.h"
+#include "platform/os_user.h"
+#include "platform/sqlite/local_games.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "platform/sqlite/store_location.h"
 #include "scene/demo_scene.h"
@@ -122,6 +124,8 @@ private:
 int runHeadless(const AppOptions& options, std::optional<LoadedScript> script) {
     OpenStore opened(options);
     PreferenceStore* store = opened.get();
+    LocalGames games(headlessGamesSetup(choosePrefsPath(options.prefs, processEnvironment()), options.player, options.date),
+                     [](const std::string& line) { std::cerr << "ninesquare: " << line << "\n"; });
     RecordingDevice device(options.language, options.date);
     RecordingAudio audio;
     Scene scene(Services{&device, &audio});
@@ -140,6 +144,7 @@ int runHeadless(const AppOptions& options, std::optional<LoadedScript> script) {
 
     AppServices services;
     services.store = store;
+    services.games = games.service();
     services.setTextLanguage = [&](const std::string& code) {
         language = code;
         if (shots) shots->setLanguage(code);
@@ -210,6 +215,7 @@ public:
         shots_.reset();
         renderer_.reset();
         text_.reset();
+        games_.reset();
         opened_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -232,6 +238,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<OpenStore> opened_;
     PreferenceStore* store_ = nullptr;
+    std::unique_ptr<LocalGames> games_;  // outlives the scene (reset after it)
     std::unique_ptr<TextService> text_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<Screenshots> shots_;
@@ -399,12 +406,15 @@ int Window::run() {
     if (!open()) return 1;
     opened_ = std::make_unique<OpenStore>(options_);
     store_ = opened_->get();
+    games_ = std::make_unique<LocalGames>(desktopGamesSetup(choosePrefsPath(options_.prefs, processEnvironment()), systemUserLookup()),
+                                          [](const std::string& line) { std::cerr << "ninesquare: " << line << "\n"; });
     text_ = std::make_unique<TextService>();
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
     shots_ = std::make_unique<Screenshots>(*text_);
     audio_ = std::make_unique<SdlAudioOut>();
     scene_ = std::make_unique<Scene>(Services{&device_, audio_.get()});
     services_.store = store_;
+    services_.games = games_->service();
     services_.setTextLanguage = [this](const std::string& code) {
         renderer_->setLanguage(code);
         shots_->setLanguage(code);
@@ -507,13 +517,15 @@ WindowSize startingWindowSize(const AppOptions& options, int usableW, int usable
 
 std::string appUsage() {
     return "usage: ninesquare [--prefs FILE] [--script FILE] [--size WxH] [--demo]\n"
-           "       ninesquare --headless [--prefs FILE] [--script FILE] [--lang CODE] [--date YYYY-MM-DD] [--demo]\n"
+           "       ninesquare --headless [--prefs FILE] [--script FILE] [--lang CODE] [--date YYYY-MM-DD]\n"
+           "                  [--player NAME] [--demo]\n"
            "  --headless    run without a window (scripts and tests); screenshots still work\n"
            "  --prefs FILE  the preference store (else $NINESQUARE_PREFS, else\n"
            "                $XDG_DATA_HOME/ninesquare/prefs.db)\n"
            "  --script FILE run an automation script (\"-\" reads it from standard input)\n"
            "  --lang CODE   headless: the system language the game sees (default en)\n"
            "  --date DATE   headless: the local date the game sees (default 2024-01-01)\n"
+           "  --player NAME headless: signs in to the games service as NAME (default: not signed in)\n"
            "  --size WxH    the window's starting size in screen points (default 540x960)\n"
            "  --demo        show the demo scene: shapes, icons and text in all eleven languages\n"
            "  --exit-after-first-frame  print \"first frame\" once it is shown, then end\n";
@@ -547,6 +559,9 @@ ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& o
         } else if (a == "--lang") {
             if (!value(v)) return ParseOutcome::Error;
             out.language = v;
+        } else if (a == "--player") {
+            if (!value(v)) return ParseOutcome::Error;
+            out.player = v;
         } else if (a == "--date") {
             if (!value(v)) return ParseOutcome::Error;
             if (!parseDate(v, out.date)) {
