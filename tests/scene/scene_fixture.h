@@ -31,6 +31,7 @@ protected:
     void start() {
         scene = std::make_unique<Scene>(Services{&device, &audio});
         g = &buildGameScene(*scene);
+        g->gamesPlatform = gamesPlatform;
         frames(1);
     }
     // A store of a player who has played before (the first-run settings are done) whose last
@@ -70,6 +71,8 @@ protected:
     RecordingAudio audio;
     std::unique_ptr<Scene> scene;
     GameOyna* g = nullptr;
+    // The games service the scene activates at start-up (nullptr: none, never signed in).
+    online::GamesService* gamesPlatform = nullptr;
 };
 
 }  // namespace ninesquare::testing
