@@ -115,7 +115,9 @@ namespace ninesquare {
     X(enIyiZaman)                                                                                 \
     X(basariYuzdesi)                                                                              \
     X(EnIyiPuan)                                                                                  \
-    X(EnIyiAdim)                                                                              \
+    X(EnIyiAdim)                                                                                  \
+    /* sharing: the note when the message went to the clipboard */                                \
+    X(PanoyaKopyalandi)                                                                       \
     /* games service: the games panel, its two screens and the achievement catalogue */       \
     X(gsAchievements)                                                                         \
     X(gsLeaderboards)                                                                         \

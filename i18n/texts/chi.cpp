@@ -195,6 +195,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "最高分"},
     {TextKey::EnIyiAdim, "最少步数"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "已复制到剪贴板"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "成就"},
     {TextKey::gsLeaderboards, "排行榜"},

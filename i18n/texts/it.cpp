@@ -230,6 +230,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "Miglior punteggio"},
     {TextKey::EnIyiAdim, "Meno mosse"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiato negli appunti"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "Obiettivi"},
     {TextKey::gsLeaderboards, "Classifiche"},

@@ -208,6 +208,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "ベストスコア"},
     {TextKey::EnIyiAdim, "最少手数"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "クリップボードにコピーしました"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "実績"},
     {TextKey::gsLeaderboards, "リーダーボード"},

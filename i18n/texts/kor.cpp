@@ -212,6 +212,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "최고 점수"},
     {TextKey::EnIyiAdim, "최소 이동 수"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "클립보드에 복사되었습니다"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "업적"},
     {TextKey::gsLeaderboards, "순위표"},

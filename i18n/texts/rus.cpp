@@ -227,6 +227,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::EnIyiPuan, "Лучший счёт"},
     {TextKey::EnIyiAdim, "Меньше всего ходов"},
 
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Скопировано в буфер обмена"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "Достижения"},
     {TextKey::gsLeaderboards, "Таблицы лидеров"},
