@@ -229,6 +229,9 @@ void buildGamesPanelControls(Scene& s, GameOyna& g, GamesScreens& screens) {
     GameOyna* c = &g;
     GameObject* card = g.googlePlayGamesPanel != nullptr ? g.googlePlayGamesPanel->child(0) : nullptr;
     if (card == nullptr) return;
+    // The card holds the icon, the title and two buttons: no taller than they need.
+    const Rect r = card->rect();
+    card->setRect(Rect{r.x, (kCanvasHeight - 700.0f) * 0.5f, r.w, 700.0f});
     closeControl(s, card, "googlePlayGamesPanel:0", [c] { c->GooglePlayGamesPanelKapat(0); });
     const float w = card->rect().w - 96;
     GameObject* a = captionButton(s, card, "googlePlayGamesPanel:1", Rect{48, 370, w, 120}, true,
