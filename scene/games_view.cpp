@@ -82,12 +82,12 @@ public:
     Text* leaderboardsCaption = nullptr;
 
     void start() override {
-        if (g != nullptr && g->gamesPlatform != nullptr) g->gamesPlatform->setScreenPresenter(this);
+        platform_ = g != nullptr ? g->gamesPlatform : nullptr;
+        if (platform_ != nullptr) platform_->setScreenPresenter(this);
         applyCaptions();
     }
     void onDestroy() override {
-        if (g != nullptr && g->gamesPlatform != nullptr && g->gamesPlatform->screenPresenter() == this)
-            g->gamesPlatform->setScreenPresenter(nullptr);
+        if (platform_ != nullptr && platform_->screenPresenter() == this) platform_->setScreenPresenter(nullptr);
     }
     void update(float) override {
         if (stale()) applyCaptions();
@@ -210,6 +210,7 @@ private:
         empty->gameObject().setActive(board.top.empty());
     }
 
+    online::GamesService* platform_ = nullptr;  // outlives the scene
     int captionsLanguage_ = -1;
     std::vector<online::LeaderboardView> boards_;
     std::string playerId_;

@@ -14,6 +14,8 @@ namespace {
 class GamesController : public PlayFixture {
 protected:
     GamesController() { gamesPlatform = &service; }
+    // The scene goes before the service it signed in to, as in the game.
+    ~GamesController() override { scene.reset(); }
     // Start-up, then the frames that bring the sign-in and the two leaderboard loads.
     void startSignedIn() {
         start();
