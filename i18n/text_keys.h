@@ -116,8 +116,22 @@ namespace ninesquare {
     X(basariYuzdesi)                                                                              \
     X(EnIyiPuan)                                                                                  \
     X(EnIyiAdim)                                                                                  \
+    /* the notice that progress is not being saved, and why */                                    \
+    X(kayitYapilamiyor)                                                                           \
+    X(kayitDiskDolu)                                                                              \
+    X(kayitYazilamiyor)                                                                           \
+    X(kayitBaskaKopya)                                                                            \
+    X(kayitHatasi)                                                                                \
     /* sharing: the note when the message went to the clipboard */                                \
-    X(PanoyaKopyalandi)                                                                       \
+    X(PanoyaKopyalandi)                                                                           \
+    /* authoring tools: the puzzle entry tool and the bank checker */                             \
+    X(veriGirisiBaslik)                                                                           \
+    X(veriGirisiYeni)                                                                             \
+    X(veriGirisiKoduGoster)                                                                       \
+    X(veriGirisiSabitIsaretle)                                                                    \
+    X(veriGirisiSudokuNo)                                                                         \
+    X(bankaKontrolBaslik)                                                                         \
+    X(bankaKontrolYukle)                                                                      \
     /* games service: the games panel, its two screens and the achievement catalogue */       \
     X(gsAchievements)                                                                         \
     X(gsLeaderboards)                                                                         \

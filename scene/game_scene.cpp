@@ -59,6 +59,7 @@ GameOyna& buildGameScene(Scene& s) {
     scene_parts::buildBoardScreen(s, g, screen);
     scene_parts::buildPanels(s, g, panels);
     scene_parts::buildEffects(s, g, effects);
+    scene_parts::buildBankChecker(s, g);
 
     // The clock behaviours' objects; play/clock.cpp puts the behaviours on them.
     ClockObjects clocks;

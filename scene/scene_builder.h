@@ -29,6 +29,9 @@ struct AppServices {
     // The games service the game signs in to (nullptr: none, the game stays offline). It must
     // outlive the scene.
     online::GamesService* games = nullptr;
+    // Asked on the command line (--bank-checker): the game opens the puzzle bank checker once
+    // its start-up has run. Other scenes ignore it.
+    bool openBankChecker = false;
 };
 
 // Builds every object of the scene. The device and the sound output are the scene's own

@@ -245,6 +245,21 @@ constexpr TextColumn kColumn = makeTextColumn({
     // sharing
     {TextKey::PanoyaKopyalandi, "Copied to the clipboard"},
 
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Your progress is not being saved."},
+    {TextKey::kayitDiskDolu, "The disk is full."},
+    {TextKey::kayitYazilamiyor, "The game's file cannot be written."},
+    {TextKey::kayitBaskaKopya, "Another copy of the game is using its file."},
+    {TextKey::kayitHatasi, "Saving failed. The game keeps trying."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Puzzle entry"},
+    {TextKey::veriGirisiYeni, "New entry"},
+    {TextKey::veriGirisiKoduGoster, "Show code"},
+    {TextKey::veriGirisiSabitIsaretle, "Mark givens"},
+    {TextKey::veriGirisiSudokuNo, "Puzzle number"},
+    {TextKey::bankaKontrolBaslik, "Bank checker"},
+    {TextKey::bankaKontrolYukle, "Load"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "Achievements"},
     {TextKey::gsLeaderboards, "Leaderboards"},

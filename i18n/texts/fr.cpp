@@ -256,6 +256,21 @@ constexpr TextColumn kColumn = makeTextColumn({
     // sharing
     {TextKey::PanoyaKopyalandi, "Copié dans le presse-papiers"},
 
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Votre progression n’est pas enregistrée."},
+    {TextKey::kayitDiskDolu, "Le disque est plein."},
+    {TextKey::kayitYazilamiyor, "Le fichier du jeu ne peut pas être écrit."},
+    {TextKey::kayitBaskaKopya, "Une autre copie du jeu utilise son fichier."},
+    {TextKey::kayitHatasi, "L’enregistrement a échoué. Le jeu réessaie."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Saisie de grille"},
+    {TextKey::veriGirisiYeni, "Nouvelle saisie"},
+    {TextKey::veriGirisiKoduGoster, "Afficher le code"},
+    {TextKey::veriGirisiSabitIsaretle, "Marquer les indices"},
+    {TextKey::veriGirisiSudokuNo, "Numéro de grille"},
+    {TextKey::bankaKontrolBaslik, "Contrôle des grilles"},
+    {TextKey::bankaKontrolYukle, "Charger"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "Succès"},
     {TextKey::gsLeaderboards, "Classements"},

@@ -233,6 +233,21 @@ constexpr TextColumn kColumn = makeTextColumn({
     // sharing
     {TextKey::PanoyaKopyalandi, "Copiato negli appunti"},
 
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "I tuoi progressi non vengono salvati."},
+    {TextKey::kayitDiskDolu, "Il disco è pieno."},
+    {TextKey::kayitYazilamiyor, "Impossibile scrivere il file del gioco."},
+    {TextKey::kayitBaskaKopya, "Un'altra copia del gioco sta usando il file."},
+    {TextKey::kayitHatasi, "Salvataggio non riuscito. Il gioco continua a riprovare."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Inserimento sudoku"},
+    {TextKey::veriGirisiYeni, "Nuovo inserimento"},
+    {TextKey::veriGirisiKoduGoster, "Mostra codice"},
+    {TextKey::veriGirisiSabitIsaretle, "Segna i numeri dati"},
+    {TextKey::veriGirisiSudokuNo, "Numero del sudoku"},
+    {TextKey::bankaKontrolBaslik, "Controllo dell'archivio"},
+    {TextKey::bankaKontrolYukle, "Carica"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "Obiettivi"},
     {TextKey::gsLeaderboards, "Classifiche"},

@@ -211,6 +211,21 @@ constexpr TextColumn kColumn = makeTextColumn({
     // sharing
     {TextKey::PanoyaKopyalandi, "クリップボードにコピーしました"},
 
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "進行状況が保存されていません。"},
+    {TextKey::kayitDiskDolu, "ディスクがいっぱいです。"},
+    {TextKey::kayitYazilamiyor, "ゲームのファイルに書き込めません。"},
+    {TextKey::kayitBaskaKopya, "ゲームの別のコピーがファイルを使用中です。"},
+    {TextKey::kayitHatasi, "保存に失敗しました。再試行を続けます。"},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "問題入力"},
+    {TextKey::veriGirisiYeni, "新規入力"},
+    {TextKey::veriGirisiKoduGoster, "コード表示"},
+    {TextKey::veriGirisiSabitIsaretle, "ヒントを指定"},
+    {TextKey::veriGirisiSudokuNo, "問題番号"},
+    {TextKey::bankaKontrolBaslik, "問題集チェック"},
+    {TextKey::bankaKontrolYukle, "読み込み"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "実績"},
     {TextKey::gsLeaderboards, "リーダーボード"},

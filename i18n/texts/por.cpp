@@ -246,6 +246,21 @@ constexpr TextColumn kColumn = makeTextColumn({
     // sharing
     {TextKey::PanoyaKopyalandi, "Copiado para a área de transferência"},
 
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Seu progresso não está sendo salvo."},
+    {TextKey::kayitDiskDolu, "O disco está cheio."},
+    {TextKey::kayitYazilamiyor, "Não é possível gravar o arquivo do jogo."},
+    {TextKey::kayitBaskaKopya, "Outra cópia do jogo está usando o arquivo."},
+    {TextKey::kayitHatasi, "Falha ao salvar. O jogo continua tentando."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Entrada de sudokus"},
+    {TextKey::veriGirisiYeni, "Nova entrada"},
+    {TextKey::veriGirisiKoduGoster, "Mostrar código"},
+    {TextKey::veriGirisiSabitIsaretle, "Marcar pistas"},
+    {TextKey::veriGirisiSudokuNo, "Número do sudoku"},
+    {TextKey::bankaKontrolBaslik, "Verificação do banco"},
+    {TextKey::bankaKontrolYukle, "Carregar"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "Conquistas"},
     {TextKey::gsLeaderboards, "Classificações"},

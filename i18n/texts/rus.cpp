@@ -230,6 +230,21 @@ constexpr TextColumn kColumn = makeTextColumn({
     // sharing
     {TextKey::PanoyaKopyalandi, "Скопировано в буфер обмена"},
 
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Ваш прогресс не сохраняется."},
+    {TextKey::kayitDiskDolu, "Диск заполнен."},
+    {TextKey::kayitYazilamiyor, "Невозможно записать файл игры."},
+    {TextKey::kayitBaskaKopya, "Файл используется другой копией игры."},
+    {TextKey::kayitHatasi, "Не удалось сохранить. Игра продолжает попытки."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Ввод головоломки"},
+    {TextKey::veriGirisiYeni, "Новый ввод"},
+    {TextKey::veriGirisiKoduGoster, "Показать код"},
+    {TextKey::veriGirisiSabitIsaretle, "Отметить подсказки"},
+    {TextKey::veriGirisiSudokuNo, "Номер головоломки"},
+    {TextKey::bankaKontrolBaslik, "Проверка банка"},
+    {TextKey::bankaKontrolYukle, "Загрузить"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "Достижения"},
     {TextKey::gsLeaderboards, "Таблицы лидеров"},

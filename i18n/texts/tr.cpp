@@ -240,6 +240,21 @@ constexpr TextColumn kColumn = makeTextColumn({
     // sharing
     {TextKey::PanoyaKopyalandi, "Panoya kopyalandı"},
 
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "İlerlemeniz kaydedilmiyor."},
+    {TextKey::kayitDiskDolu, "Disk dolu."},
+    {TextKey::kayitYazilamiyor, "Oyunun dosyasına yazılamıyor."},
+    {TextKey::kayitBaskaKopya, "Oyunun başka bir kopyası dosyayı kullanıyor."},
+    {TextKey::kayitHatasi, "Kayıt başarısız. Oyun denemeye devam ediyor."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Bulmaca girişi"},
+    {TextKey::veriGirisiYeni, "Yeni giriş"},
+    {TextKey::veriGirisiKoduGoster, "Kodu göster"},
+    {TextKey::veriGirisiSabitIsaretle, "Sabitleri işaretle"},
+    {TextKey::veriGirisiSudokuNo, "Bulmaca numarası"},
+    {TextKey::bankaKontrolBaslik, "Bulmaca bankası denetimi"},
+    {TextKey::bankaKontrolYukle, "Yükle"},
+
     // games service: the games panel, its two screens and the achievement catalogue
     {TextKey::gsAchievements, "Başarımlar"},
     {TextKey::gsLeaderboards, "Liderlik Tabloları"},
