@@ -75,6 +75,7 @@ TEST(GamesDbFile, EachReportIsOneTransactionAndTheFileKeepsThemForTheNextRun) {
     EXPECT_EQ(query(file, "SELECT value FROM scores"), "6961");
     EXPECT_EQ(query(file, "PRAGMA user_version"), std::to_string(GamesDb::kSchemaVersion));
     EXPECT_EQ(query(file, "PRAGMA application_id"), std::to_string(GamesDb::kApplicationId));
+    EXPECT_EQ(query(file, "PRAGMA journal_mode"), "wal");
     GamesDbOpenResult again = GamesDb::open(file, storetest::fixedClock());
     EXPECT_EQ(again.outcome, GamesDbOpenResult::Outcome::Opened);
     EXPECT_EQ(again.warning, "");
