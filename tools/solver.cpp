@@ -1,4 +1,4 @@
-// The fast bitmask solver, the reference backtracking solver and the random grid filler.
+// The cell-mask solver, the reference backtracking solver and the random grid filler.
 #include "tools/solver.h"
 
 #include <bit>
@@ -20,6 +20,7 @@ struct Search {
     Grid solution{};
     std::uint64_t nodes = 0;
     std::uint64_t guesses = 0;
+    std::uint64_t branches = 0;
     Prng* rng = nullptr;  // set when filling a random grid
 };
 
@@ -118,6 +119,7 @@ void search(Board& b, Search& s) {
     for (std::uint16_t m = b.cand[best]; m; m &= static_cast<std::uint16_t>(m - 1))
         order[k++] = m & static_cast<std::uint16_t>(-m);
     if (s.rng) s.rng->shuffle(order, order + k);
+    ++s.branches;
     for (int j = 0; j < k; ++j) {
         ++s.guesses;
         std::uint8_t stack[81 * 4];
@@ -161,6 +163,7 @@ void searchReference(Grid& g, Search& s) {
         ++s.count;
         return;
     }
+    ++s.branches;
     for (int d = 1; d <= 9; ++d) {
         if (!(bestMask & (1u << d))) continue;
         ++s.guesses;
@@ -173,7 +176,7 @@ void searchReference(Grid& g, Search& s) {
 
 }  // namespace
 
-SolveResult solveFast(const Grid& puzzle, int limit) {
+SolveResult solveBitmask(const Grid& puzzle, int limit) {
     Search s;
     s.limit = limit < 1 ? 1 : limit;
     Board b;
@@ -182,7 +185,7 @@ SolveResult solveFast(const Grid& puzzle, int limit) {
         if (b.remaining == 0) record(b, s);
         else search(b, s);
     }
-    return {s.count, s.solution, s.nodes, s.guesses};
+    return {s.count, s.solution, s.nodes, s.guesses, s.branches};
 }
 
 SolveResult solveReference(const Grid& puzzle, int limit) {
@@ -190,14 +193,15 @@ SolveResult solveReference(const Grid& puzzle, int limit) {
     s.limit = limit < 1 ? 1 : limit;
     for (auto d : puzzle)
         if (d > 9) return {};
-    if (!isConsistent(puzzle)) return {0, {}, 1, 0};
+    if (!isConsistent(puzzle)) return {0, {}, 1, 0, 0};
     Grid g = puzzle;
     searchReference(g, s);
-    return {s.count, s.solution, s.nodes, s.guesses};
+    return {s.count, s.solution, s.nodes, s.guesses, s.branches};
 }
 
-const std::array<SolverPath, 2>& solverPaths() {
-    static const std::array<SolverPath, 2> paths{{{"fast", &solveFast}, {"reference", &solveReference}}};
+const std::array<SolverPath, 3>& solverPaths() {
+    static const std::array<SolverPath, 3> paths{
+        {{"fast", &solveFast}, {"bitmask", &solveBitmask}, {"reference", &solveReference}}};
     return paths;
 }
 
