@@ -65,6 +65,14 @@ constexpr std::array<Word, 512> kExpand = [] {
     return t;
 }();
 
+// A 3x3 square (bit 3i + j) spread to box 0 of a band-shaped word (bit 9i + j).
+constexpr std::array<Word, 512> kSpreadBox = [] {
+    std::array<Word, 512> t{};
+    for (int m = 0; m < 512; ++m)
+        t[m] = static_cast<Word>((m & 7) | ((m & 0x38) << 6) | ((m & 0x1C0) << 12));
+    return t;
+}();
+
 // The peers of every cell, per band (the cell itself excluded).
 constexpr std::array<std::array<Word, 3>, 81> kPeers = [] {
     std::array<std::array<Word, 3>, 81> t{};
@@ -151,30 +159,29 @@ inline bool passDigit(State& s, int d, bool& changed) {
         x[b] &= kExpand[keep];
         single[b] = x[b] & loneInMinirow(x[b]) & kExpand[kAloneInRow[keep] | kAloneInColumn[keep]];
     }
-    // Stacks: columns against boxes, the square read as band x column of the stack.
-    const unsigned c0 = columns(x[0]), c1 = columns(x[1]), c2 = columns(x[2]);
-    unsigned allow0 = 0, allow1 = 0, allow2 = 0, lone0 = 0, lone1 = 0, lone2 = 0;
+    const Word banded[3] = {x[0], x[1], x[2]};
+    // Stacks: columns against boxes. Side by side, the columns the digit may take in the three
+    // bands form a word laid out like a band (a "row" per band); its box k is the square of
+    // stack k read as band x column.
+    const Word cols = columns(x[0]) | (columns(x[1]) << 9) | (columns(x[2]) << 18);
+    Word allow = 0, lone = 0;
     for (int k = 0; k < 9; k += 3) {
-        const unsigned m = ((c0 >> k) & 7) | (((c1 >> k) & 7) << 3) | (((c2 >> k) & 7) << 6);
-        const unsigned keep = kKeep[m];
+        const Word box = (cols >> k) & 0x1C0E07;
+        const unsigned keep = kKeep[(box & 7) | ((box >> 6) & 0x38) | ((box >> 12) & 0x1C0)];
         if (!keep) return false;
-        allow0 |= (keep & 7) << k;
-        allow1 |= ((keep >> 3) & 7) << k;
-        allow2 |= ((keep >> 6) & 7) << k;
-        const unsigned alone = kAloneInColumn[keep];  // the column holds the digit in one band only
-        lone0 |= (alone & 7) << k;
-        lone1 |= ((alone >> 3) & 7) << k;
-        lone2 |= ((alone >> 6) & 7) << k;
+        allow |= kSpreadBox[keep] << k;
+        lone |= kSpreadBox[kAloneInColumn[keep]] << k;  // the column holds the digit in one band only
     }
-    x[0] &= spreadColumns(allow0);
-    x[1] &= spreadColumns(allow1);
-    x[2] &= spreadColumns(allow2);
-    single[0] |= loneInColumn(x[0]) & spreadColumns(lone0);
-    single[1] |= loneInColumn(x[1]) & spreadColumns(lone1);
-    single[2] |= loneInColumn(x[2]) & spreadColumns(lone2);
+    for (int b = 0; b < 3; ++b) {
+        x[b] &= spreadColumns((allow >> (9 * b)) & 0x1FF);
+        single[b] |= loneInColumn(x[b]) & spreadColumns((lone >> (9 * b)) & 0x1FF);
+    }
     for (int b = 0; b < 3; ++b) {
         if (x[b] != s.cand[d][b]) changed = true;
-        s.cand[d][b] = s.seen[d][b] = x[b];  // placing below changes cand again: another pass
+        s.cand[d][b] = x[b];
+        // A band the stacks changed may give more inside the band, and placing below changes
+        // the words again: either way another pass over the digit follows.
+        s.seen[d][b] = x[b] == banded[b] ? x[b] : ~Word{0};
     }
     for (int b = 0; b < 3; ++b) {
         for (Word todo = single[b] & ~s.solved[b]; todo; todo &= todo - 1) {
