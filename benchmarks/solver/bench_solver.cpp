@@ -26,13 +26,16 @@ struct Reference {
     const char* set;
     double median, p99;  // microseconds
     double guesses;      // its branch decisions per puzzle
+    double bitmaskMedian;  // the cell-mask solver's median, timed beside it
 };
 
-// Measured on these machines on 2026-12-24 (-O3 -march=x86-64, no AVX), first 600 puzzles.
+// Measured on these machines on 2026-12-24 (-O3 -march=x86-64, no AVX), first 600 puzzles,
+// interleaved with the cell-mask solver in one process; that solver's median then, beside its
+// median now, shows how far this run's machine and load differ from that one.
 const Reference kReference[] = {
-    {"forum_hardest_1106", 201, 604, 110},
-    {"magictour_top1465", 22.4, 100, 11.8},
-    {"17clue_5k", 7.4, 14.7, 0.3},
+    {"forum_hardest_1106", 201, 604, 110, 558},
+    {"magictour_top1465", 22.4, 100, 11.8, 37.9},
+    {"17clue_5k", 7.4, 14.7, 0.3, 2.6},
 };
 
 struct Path {
@@ -96,18 +99,19 @@ bool benchSet(const Reference& ref, const std::string& dir, std::size_t count, i
                 times[k][i][pass] = std::chrono::duration<double>(Clock::now() - t0).count() * 1e6;
             }
     std::printf("%s, %zu puzzles\n", ref.set, n);
-    double fastMedian = 0;
+    double medians[kPathCount] = {};
     for (int k = 0; k < kPathCount; ++k) {
         std::vector<double> perPuzzle(n);
         for (std::size_t i = 0; i < n; ++i) perPuzzle[i] = at(times[k][i], 0.5);
         const double median = at(perPuzzle, 0.5), p99 = at(perPuzzle, 0.99);
-        if (k == 0) fastMedian = median;
+        medians[k] = median;
         std::printf("  %-10s median %8.1f us  p99 %8.1f us   branch points %7.1f  guesses %7.1f  nodes %7.1f\n",
                     kPaths[k].name, median, p99, branches[k] / n, guesses[k] / n, nodes[k] / n);
     }
     std::printf("  %-10s median %8.1f us  p99 %8.1f us   branch points %7.1f   (published, first 600)\n",
                 "reference", ref.median, ref.p99, ref.guesses);
-    std::printf("  fast / reference median %.2f\n", fastMedian / ref.median);
+    std::printf("  fast / reference median %.2f   (the bitmask median beside the reference then: %.1f us, now %.2f times that)\n",
+                medians[0] / ref.median, ref.bitmaskMedian, medians[1] / ref.bitmaskMedian);
     return true;
 }
 
