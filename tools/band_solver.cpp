@@ -118,6 +118,8 @@ struct State {
     Word cand[9][3];  // cand[d][b]: the cells of band b that may still hold digit d + 1
     Word solved[3];   // cells whose digit is placed
     Word seen[9][3];  // cand as the last box-line pass over the digit left it
+    Word seenColumns[9];  // the digit's columns per band when its stacks were last looked at
+    Word seenLone[9];     // and the columns that then held it in one band only
 };
 
 struct Search {
@@ -152,8 +154,12 @@ inline bool place(State& s, int d, int b, Word bit) {
 inline bool passDigit(State& s, int d, bool& changed) {
     Word x[3] = {s.cand[d][0], s.cand[d][1], s.cand[d][2]};
     Word single[3];
-    // Bands: rows against boxes.
+    // Bands: rows against boxes. A band unchanged since the last pass has nothing new to give.
     for (int b = 0; b < 3; ++b) {
+        if (x[b] == s.seen[d][b]) {
+            single[b] = 0;
+            continue;
+        }
         const unsigned keep = kKeep[minirows(x[b])];
         if (!keep) return false;
         x[b] &= kExpand[keep];
@@ -162,20 +168,24 @@ inline bool passDigit(State& s, int d, bool& changed) {
     const Word banded[3] = {x[0], x[1], x[2]};
     // Stacks: columns against boxes. Side by side, the columns the digit may take in the three
     // bands form a word laid out like a band (a "row" per band); its box k is the square of
-    // stack k read as band x column.
+    // stack k read as band x column. The same columns as last time allow the same again.
     const Word cols = columns(x[0]) | (columns(x[1]) << 9) | (columns(x[2]) << 18);
-    Word allow = 0, lone = 0;
-    for (int k = 0; k < 9; k += 3) {
-        const Word box = (cols >> k) & 0x1C0E07;
-        const unsigned keep = kKeep[(box & 7) | ((box >> 6) & 0x38) | ((box >> 12) & 0x1C0)];
-        if (!keep) return false;
-        allow |= kSpreadBox[keep] << k;
-        lone |= kSpreadBox[kAloneInColumn[keep]] << k;  // the column holds the digit in one band only
+    Word lone = s.seenLone[d];
+    if (cols != s.seenColumns[d]) {
+        Word allow = 0;
+        lone = 0;
+        for (int k = 0; k < 9; k += 3) {
+            const Word box = (cols >> k) & 0x1C0E07;
+            const unsigned keep = kKeep[(box & 7) | ((box >> 6) & 0x38) | ((box >> 12) & 0x1C0)];
+            if (!keep) return false;
+            allow |= kSpreadBox[keep] << k;
+            lone |= kSpreadBox[kAloneInColumn[keep]] << k;  // the column holds the digit in one band only
+        }
+        for (int b = 0; b < 3; ++b) x[b] &= spreadColumns((allow >> (9 * b)) & 0x1FF);
+        s.seenColumns[d] = cols & allow;
+        s.seenLone[d] = lone;
     }
-    for (int b = 0; b < 3; ++b) {
-        x[b] &= spreadColumns((allow >> (9 * b)) & 0x1FF);
-        single[b] |= loneInColumn(x[b]) & spreadColumns((lone >> (9 * b)) & 0x1FF);
-    }
+    for (int b = 0; b < 3; ++b) single[b] |= loneInColumn(x[b]) & spreadColumns((lone >> (9 * b)) & 0x1FF);
     for (int b = 0; b < 3; ++b) {
         if (x[b] != s.cand[d][b]) changed = true;
         s.cand[d][b] = x[b];
@@ -338,8 +348,12 @@ SolveResult solveFast(const Grid& puzzle, int limit) {
     for (int d = 0; d < 9; ++d)
         for (int b = 0; b < 3; ++b) {
             s.cand[d][b] = kBand;
-            s.seen[d][b] = 0;
+            s.seen[d][b] = ~Word{0};
         }
+    for (int d = 0; d < 9; ++d) {
+        s.seenColumns[d] = ~Word{0};
+        s.seenLone[d] = 0;
+    }
     s.solved[0] = s.solved[1] = s.solved[2] = 0;
     ++ctx.nodes;
     bool ok = true;
