@@ -14,7 +14,13 @@ constexpr Mask kAll = 0x1FF;
 inline Mask bitOf(int d) { return static_cast<Mask>(1u << (d - 1)); }
 inline int digitOf(Mask m) { return std::countr_zero(m) + 1; }
 inline bool single(Mask m) { return m != 0 && (m & (m - 1)) == 0; }
-inline int count(unsigned m) { return std::popcount(m); }
+// Set bits of a mask (the x86-64 baseline has no population count instruction).
+inline int count(unsigned m) {
+    m -= (m >> 1) & 0x55555555u;
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((m * 0x01010101u) >> 24);
+}
 
 // What the singles and the consistency check need, kept up to date by every placement and
 // elimination of a whole grading, so that they do not rescan the grid at every step. Only

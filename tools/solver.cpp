@@ -26,6 +26,14 @@ struct Search {
 
 inline bool single(std::uint16_t m) { return (m & (m - 1)) == 0; }
 
+// Set bits of a mask (the x86-64 baseline has no population count instruction).
+inline int count(unsigned m) {
+    m -= (m >> 1) & 0x55555555u;
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((m * 0x01010101u) >> 24);
+}
+
 // Places every cell on the stack (each holds a single candidate), clears that digit from its
 // peers, then looks for hidden singles, until nothing changes. False on a contradiction.
 bool propagate(Board& b, std::uint8_t* stack, int n) {
@@ -107,7 +115,7 @@ void search(Board& b, Search& s) {
     int best = -1, bestCount = 10;
     for (int i = 0; i < 81; ++i) {
         if (b.placed[i]) continue;
-        const int pc = std::popcount(b.cand[i]);
+        const int pc = count(b.cand[i]);
         if (pc < bestCount) {
             best = i;
             bestCount = pc;
@@ -151,7 +159,7 @@ void searchReference(Grid& g, Search& s) {
     for (int i = 0; i < 81; ++i) {
         if (g[i] != 0) continue;
         const unsigned m = allowed(g, i);
-        const int pc = std::popcount(m);
+        const int pc = count(m);
         if (pc < bestCount) {
             best = i;
             bestCount = pc;

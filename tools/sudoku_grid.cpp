@@ -29,13 +29,19 @@ int countGivens(const Grid& grid) {
 }
 
 bool isConsistent(const Grid& grid) {
-    for (const auto& unit : sudoku::units()) {
-        unsigned seen = 0;
-        for (auto cell : unit) {
-            const int d = grid[cell];
+    unsigned cols[9] = {}, boxes[9] = {};
+    for (int r = 0; r < 9; ++r) {
+        unsigned row = 0;
+        unsigned* const box = &boxes[(r / 3) * 3];
+        for (int c = 0; c < 9; ++c) {
+            const int d = grid[9 * r + c];
             if (d == 0) continue;
-            if (d > 9 || (seen & (1u << d))) return false;
-            seen |= 1u << d;
+            if (d > 9) return false;
+            const unsigned bit = 1u << d;
+            if ((row | cols[c] | box[c / 3]) & bit) return false;
+            row |= bit;
+            cols[c] |= bit;
+            box[c / 3] |= bit;
         }
     }
     return true;
