@@ -116,6 +116,12 @@ namespace ninesquare {
     X(basariYuzdesi)                                                                              \
     X(EnIyiPuan)                                                                                  \
     X(EnIyiAdim)                                                                                  \
+    /* the notice that progress is not being saved, and why */                                    \
+    X(kayitYapilamiyor)                                                                           \
+    X(kayitDiskDolu)                                                                              \
+    X(kayitYazilamiyor)                                                                           \
+    X(kayitBaskaKopya)                                                                            \
+    X(kayitHatasi)                                                                                \
     /* sharing: the note when the message went to the clipboard */                                \
     X(PanoyaKopyalandi)
 

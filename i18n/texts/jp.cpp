@@ -210,6 +210,13 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "クリップボードにコピーしました"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "進行状況が保存されていません。"},
+    {TextKey::kayitDiskDolu, "ディスクがいっぱいです。"},
+    {TextKey::kayitYazilamiyor, "ゲームのファイルに書き込めません。"},
+    {TextKey::kayitBaskaKopya, "ゲームの別のコピーがファイルを使用中です。"},
+    {TextKey::kayitHatasi, "保存に失敗しました。再試行を続けます。"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Japanese text");

@@ -239,6 +239,13 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "Panoya kopyalandı"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "İlerlemeniz kaydedilmiyor."},
+    {TextKey::kayitDiskDolu, "Disk dolu."},
+    {TextKey::kayitYazilamiyor, "Oyunun dosyasına yazılamıyor."},
+    {TextKey::kayitBaskaKopya, "Oyunun başka bir kopyası dosyayı kullanıyor."},
+    {TextKey::kayitHatasi, "Kayıt başarısız. Oyun denemeye devam ediyor."},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Turkish text");

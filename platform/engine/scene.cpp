@@ -283,6 +283,9 @@ void Scene::awakePending() {
 void Scene::frame(float dt) {
     assert(!inFrame_ && "Scene::frame called from inside a frame");
     if (!(dt >= 0.0f)) dt = 0.0f;
+    // A long pause (a sleeping machine, a hidden window, a debugger) is one short step, as
+    // game engines bound theirs: the player's clock never jumps.
+    dt = std::min(dt, kMaxFrameStep);
     inFrame_ = true;
     awakePending();
 

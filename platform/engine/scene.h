@@ -85,8 +85,10 @@ public:
     //   6. routines resume (those running when the step begins, in the order started);
     //   7. end of frame: marked objects and components are removed (onDestroy runs), and the
     //      back-key flag is cleared.
-    // Must not be called from inside a frame. A negative or NaN dt counts as 0.
+    // Must not be called from inside a frame. A negative or NaN dt counts as 0, and a dt
+    // above kMaxFrameStep counts as kMaxFrameStep.
     void frame(float dt);
+    static constexpr float kMaxFrameStep = 1.0f / 3.0f;
     // Runs awake() of behaviours added since the last pass, in creation order. frame() does this
     // first; a scene builder may call it once everything is built, before the first frame.
     void awakePending();

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -37,8 +38,13 @@ constexpr float kStep = FixedStepClock::kStep;
 bool parseDate(const std::string& s, LocalDate& out) {
     int y = 0, m = 0, d = 0;
     char tail = 0;
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
     if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3) return false;
-    if (y < 1900 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    if (y < 1900 || m < 1 || m > 12 || d < 1) return false;
+    // A day that the month has (February 29 in leap years only).
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0)) return false;
     out = {y, m, d};
     return true;
 }
@@ -56,6 +62,12 @@ std::optional<LoadedScript> loadScript(const std::string& path, int& exitCode) {
         all << std::cin.rdbuf();
         text = all.str();
     } else {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            std::cerr << "ninesquare: the script " << path << " is a folder, not a file\n";
+            exitCode = 2;
+            return std::nullopt;
+        }
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             std::cerr << "ninesquare: cannot read the script " << path << "\n";
@@ -64,6 +76,11 @@ std::optional<LoadedScript> loadScript(const std::string& path, int& exitCode) {
         }
         std::ostringstream all;
         all << in.rdbuf();
+        if (in.bad()) {
+            std::cerr << "ninesquare: cannot read the script " << path << "\n";
+            exitCode = 2;
+            return std::nullopt;
+        }
         text = all.str();
     }
     LoadedScript s{parseScript(text), path == "-" ? "<stdin>" : path};
