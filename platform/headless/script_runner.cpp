@@ -140,6 +140,8 @@ std::optional<AppKey> parseAppKey(std::string_view w) {
     if (w == "down") return AppKey{K::Down, 0};
     if (w == "left") return AppKey{K::Left, 0};
     if (w == "right") return AppKey{K::Right, 0};
+    if (w == "enter") return AppKey{K::Enter, 0};
+    if (w == "bank-checker") return AppKey{K::BankChecker, 0};
     return std::nullopt;
 }
 
@@ -154,6 +156,8 @@ std::string appKeyName(const AppKey& key) {
         case AppKey::Kind::Down: return "down";
         case AppKey::Kind::Left: return "left";
         case AppKey::Kind::Right: return "right";
+        case AppKey::Kind::Enter: return "enter";
+        case AppKey::Kind::BankChecker: return "bank-checker";
     }
     return "?";
 }
@@ -173,7 +177,23 @@ KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key) {
     int dx = 0, dy = 0;
     switch (key.kind) {
         case AppKey::Kind::Back: scene.pressBack(); return r;
-        case AppKey::Kind::Digit: r.target = keys.padPrefix + std::to_string(key.digit); break;
+        case AppKey::Kind::Enter: scene.endTextEdit(); return r;
+        case AppKey::Kind::BankChecker:
+            if (!keys.bankChecker) r.outcome = KeyResult::Outcome::NoHook;
+            else keys.bankChecker();
+            return r;
+        case AppKey::Kind::Digit:
+            // A text field being edited takes the digit, as the window's keyboard gives it.
+            if (scene.focusedInput() != nullptr) {
+                scene.typeCharacter(static_cast<char32_t>(U'0' + key.digit));
+                return r;
+            }
+            if (keys.typeDigit) {
+                keys.typeDigit(key.digit);
+                return r;
+            }
+            r.target = keys.padPrefix + std::to_string(key.digit);
+            break;
         case AppKey::Kind::Delete: r.target = keys.deleteButton; break;
         case AppKey::Kind::Note: r.target = keys.noteButton; break;
         case AppKey::Kind::Undo: r.target = keys.undoButton; break;
@@ -289,9 +309,14 @@ ParsedScript parseScript(std::string_view text) {
             std::optional<AppKey> k;
             if (w.size() == 2) k = parseAppKey(w[1]);
             if (!k)
-                return error("key needs one of back, 1-9, delete, note, undo, up, down, left, right");
+                return error(
+                    "key needs one of back, 1-9, delete, note, undo, up, down, left, right, enter, bank-checker");
             c.op = ScriptCommand::Op::Key;
             c.key = *k;
+        } else if (cmd == "type") {
+            if (rest.empty()) return error("type needs the text to type: type TEXT");
+            c.op = ScriptCommand::Op::Type;
+            c.text = std::string(rest);
         } else if (cmd == "wait") {
             std::optional<double> s;
             if (w.size() == 2) s = number(w[1]);
@@ -409,11 +434,18 @@ void ScriptRunner::execute(const ScriptCommand& c) {
                 note(c.line, name + ": " + r.target + " is covered by " + quoted(r.coveredBy) + ", nothing happened");
             else if (r.outcome == KeyResult::Outcome::NotPressable)
                 note(c.line, name + ": " + r.target + " is not pressable, nothing happened");
+            else if (r.outcome == KeyResult::Outcome::NoHook && c.key.kind == AppKey::Kind::BankChecker)
+                note(c.line, name + ": this scene has no bank checker, nothing happened");
             else if (r.outcome == KeyResult::Outcome::NoHook)
                 note(c.line, name + ": this scene has no selection to move, nothing happened");
             input();
             return;
         }
+        case ScriptCommand::Op::Type:
+            if (scene.focusedInput() == nullptr) note(c.line, "type: no text field is being edited, nothing happened");
+            else scene.typeText(c.text);
+            input();
+            return;
         case ScriptCommand::Op::Wait:
             waiting_ = c.frames;
             return;
