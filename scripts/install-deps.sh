@@ -8,7 +8,8 @@ pkgs=(cmake g++ make pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsqlite3-dev libfontconfig-dev
       fonts-noto-core fonts-noto-cjk)
 if [ "$mode" = test ]; then
-  pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3)
+  pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
+         clang libc++-dev libc++abi-dev)
 fi
 
 missing=()

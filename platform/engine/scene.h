@@ -27,6 +27,7 @@ struct Services {
     AudioOut* audio = nullptr;
 };
 
+struct Transform;
 using CallId = std::uint64_t;  // 0 is never a valid id
 
 class Scene {
@@ -158,7 +159,7 @@ private:
     void forgetObject(GameObject& o);
     void forgetComponent(Component& c);
     GameObject* copyTree(const GameObject& from, GameObject& parent, CloneMap& map);
-    GameObject* hitDown(GameObject& o, Vec2 p, Vec2 origin, Vec2 scale, bool& blocked) const;
+    GameObject* hitDown(GameObject& o, Vec2 p, const Transform& parent, bool& blocked) const;
     void runRoutineStep(Routine& r);
 
     Services services_;

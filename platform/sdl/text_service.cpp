@@ -443,7 +443,11 @@ TextService::Layout TextService::layout(const TextRequest& req) {
     return out;
 }
 
-TextMetrics TextService::measure(const TextRequest& request) { return layout(request).metrics; }
+TextMetrics TextService::measure(const TextRequest& request) {
+    TextMetrics m = layout(request).metrics;
+    m.margin = marginFor(request.pixelSize);
+    return m;
+}
 
 SurfacePtr TextService::render(const TextRequest& request, TextMetrics* metrics) {
     Layout l = layout(request);

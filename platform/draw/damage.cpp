@@ -1,0 +1,124 @@
+// Comparing two display lists (see damage.h).
+#include "platform/draw/damage.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+namespace ninesquare {
+namespace {
+
+std::size_t mix(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
+std::size_t hashOf(const DrawItem& d) {
+    std::size_t h = std::hash<std::string>{}(d.name);
+    for (int v : {static_cast<int>(d.kind), d.rect.x0, d.rect.y0, d.rect.x1, d.rect.y1, d.clip.x0, d.clip.y0,
+                  d.clip.x1, d.clip.y1, d.radius, d.rim, d.pixelSize, d.wrapWidth, d.margin,
+                  static_cast<int>(d.align), d.bold ? 1 : 0})
+        h = mix(h, static_cast<std::size_t>(v));
+    for (int v : d.color.toBytes()) h = mix(h, static_cast<std::size_t>(v));
+    return h;
+}
+
+}  // namespace
+
+std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxRects) {
+    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const PixelRect& r) { return r.empty(); }),
+                rects.end());
+    if (maxRects == 0) maxRects = 1;
+    if (rects.size() > 48) {
+        PixelRect all;
+        for (const PixelRect& r : rects) all = all.unite(r);
+        return {all};
+    }
+    for (;;) {
+        std::size_t bi = 0, bj = 0;
+        long long best = 0;
+        bool found = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                // The pixels a merge draws that neither box needed (negative: they overlap).
+                const long long waste = rects[i].unite(rects[j]).area() - rects[i].area() - rects[j].area() +
+                                        rects[i].intersect(rects[j]).area();
+                const bool touching = rects[i].overlaps(rects[j]) || waste <= 0;
+                if (!touching && rects.size() <= maxRects) continue;
+                if (!found || waste < best) {
+                    found = true;
+                    best = waste;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        }
+        if (!found) break;
+        rects[bi] = rects[bi].unite(rects[bj]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    return rects;
+}
+
+std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayList& after, std::size_t maxRects) {
+    const PixelRect whole = after.whole();
+    if (!before || before->width != after.width || before->height != after.height ||
+        before->scale != after.scale || before->offsetX != after.offsetX || before->offsetY != after.offsetY ||
+        before->background.toBytes() != after.background.toBytes() || before->fontLanguage != after.fontLanguage)
+        return {whole};
+
+    // Items are matched by value; an item drawn in both frames stays unless its order against
+    // the items matched before it changed (then what overlaps it may now lie above or below).
+    std::unordered_map<std::size_t, std::vector<std::size_t>> byHash;
+    byHash.reserve(before->items.size());
+    for (std::size_t i = 0; i < before->items.size(); ++i) byHash[hashOf(before->items[i])].push_back(i);
+    std::vector<bool> matched(before->items.size(), false);
+    std::vector<PixelRect> changed;
+    std::size_t highest = 0;
+    bool any = false;
+    for (const DrawItem& item : after.items) {
+        auto it = byHash.find(hashOf(item));
+        std::size_t found = before->items.size();
+        if (it != byHash.end()) {
+            for (std::size_t k : it->second) {
+                if (!matched[k] && before->items[k] == item) {
+                    found = k;
+                    break;
+                }
+            }
+        }
+        if (found == before->items.size()) {
+            changed.push_back(item.bounds());
+            continue;
+        }
+        matched[found] = true;
+        if (any && found < highest) changed.push_back(item.bounds());
+        else highest = found;
+        any = true;
+    }
+    for (std::size_t i = 0; i < before->items.size(); ++i)
+        if (!matched[i]) changed.push_back(before->items[i].bounds());
+
+    std::vector<PixelRect> out = mergeRects(std::move(changed), maxRects);
+    long long area = 0;
+    for (PixelRect& r : out) {
+        r = r.intersect(whole);
+        area += r.area();
+    }
+    out.erase(std::remove_if(out.begin(), out.end(), [](const PixelRect& r) { return r.empty(); }), out.end());
+    if (area * 10 > whole.area() * 6) return {whole};
+    return out;
+}
+
+const std::vector<PixelRect>& FramePainter::paint(const Scene& scene, int w, int h, bool full) {
+    const int next = havePrevious_ ? 1 - current_ : current_;
+    builder_.build(scene, w, h, lists_[next]);
+    if (!havePrevious_ || full) damage_ = {lists_[next].whole()};
+    else damage_ = damageBetween(&lists_[current_], lists_[next]);
+    current_ = next;
+    havePrevious_ = true;
+    ++frames_;
+    lastPixels_ = 0;
+    for (const PixelRect& r : damage_) lastPixels_ += static_cast<std::uint64_t>(r.area());
+    pixels_ += lastPixels_;
+    return damage_;
+}
+
+}  // namespace ninesquare

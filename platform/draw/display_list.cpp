@@ -1,0 +1,277 @@
+// Building the display list: the scene walked bottom-up with the scene's own transform (see
+// display_list.h). The pixel rounding here is the one every front end draws with.
+#include "platform/draw/display_list.h"
+
+#include "platform/draw/sprites.h"
+#include "platform/engine/scene.h"
+#include "platform/log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace ninesquare {
+
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+    PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    if (r.empty()) return {r.x0, r.y0, r.x0, r.y0};
+    return r;
+}
+
+PixelRect PixelRect::unite(const PixelRect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+PixelRect DrawItem::bounds() const {
+    PixelRect b = rect;
+    if (kind == Kind::Text) b = {rect.x0 - margin, rect.y0 - margin, rect.x1 + margin, rect.y1 + margin};
+    return b.intersect(clip);
+}
+
+std::string fontLanguageFor(std::string_view code) {
+    std::string c;
+    for (char ch : code) c += ch == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string base = c.substr(0, c.find('-'));
+    if (base == "zh") {
+        const bool traditional = c.find("hant") != std::string::npos || c.find("-tw") != std::string::npos ||
+                                 c.find("-hk") != std::string::npos || c.find("-mo") != std::string::npos;
+        return traditional ? "zh-tw" : "zh-cn";
+    }
+    if (base.empty()) return "en";
+    return base;
+}
+
+void fitCanvas(DisplayList& list, int w, int h) {
+    list.width = w;
+    list.height = h;
+    list.scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+    if (!(list.scale > 0.0f)) list.scale = 1.0f;
+    list.offsetX = std::floor((w - kCanvasWidth * list.scale) * 0.5f);
+    list.offsetY = std::floor((h - kCanvasHeight * list.scale) * 0.5f);
+}
+
+int DisplayListBuilder::px(float v) const { return static_cast<int>(std::lround(v)); }
+int DisplayListBuilder::toX(float x) const { return px(x * out_->scale + out_->offsetX); }
+int DisplayListBuilder::toY(float y) const { return px(y * out_->scale + out_->offsetY); }
+
+DisplayList DisplayListBuilder::build(const Scene& scene, int outW, int outH) {
+    DisplayList list;
+    build(scene, outW, outH, list);
+    return list;
+}
+
+void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayList& into) {
+    into.items.clear();
+    fitCanvas(into, outW, outH);
+    into.fontLanguage = fontLang_;
+    into.background = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    for (const Camera* cam : scene.root().getComponentsInChildren<Camera>(true)) {
+        if (cam->isActiveAndEnabled()) {
+            into.background = cam->backgroundColor();
+            break;
+        }
+    }
+    out_ = &into;
+
+    // Scroll views show their content only inside the viewport.
+    viewports_.clear();
+    for (const ScrollBar* bar : scene.root().getComponentsInChildren<ScrollBar>(true))
+        if (bar->viewport) viewports_.insert(bar->viewport);
+
+    // The text being typed into ends in a caret.
+    caretTexts_.clear();
+    if (const TextInput* input = scene.focusedInput()) {
+        const Text* t = input->display ? input->display : input->gameObject().getComponentInChildren<Text>();
+        if (t) caretTexts_.insert(t);
+    }
+
+    const int cx = px(into.offsetX), cy = px(into.offsetY);
+    const PixelRect canvas{cx, cy, cx + px(kCanvasWidth * into.scale), cy + px(kCanvasHeight * into.scale)};
+    walk(scene.root(), Transform{}, 1.0f, canvas);
+    out_ = nullptr;
+    if (fitted_.size() > 4000) fitted_.clear();
+}
+
+void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip) {
+    if (!o.activeSelf()) return;
+    alpha *= o.alpha();
+    if (alpha <= 0.0f) return;
+    const Transform t = objectTransform(parent, o);
+    const Rect world = t.box(o.rect().w, o.rect().h);
+
+    for (const auto& c : o.components()) {
+        if (!c->enabled() || c->destroyPending()) continue;
+        if (const auto* im = dynamic_cast<const Image*>(c.get())) image(*im, world, t.scale, alpha, clip);
+        else if (const auto* tx = dynamic_cast<const Text*>(c.get())) text(*tx, world, t.scale, alpha, clip);
+    }
+
+    if (viewports_.count(&o) != 0)
+        clip = clip.intersect({toX(world.x), toY(world.y), toX(world.x + world.w), toY(world.y + world.h)});
+    for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
+}
+
+void DisplayListBuilder::box(int x0, int y0, int x1, int y1, int radius, int rim, Color c, const PixelRect& clip) {
+    if (x1 <= x0 || y1 <= y0) return;
+    DrawItem item;
+    item.kind = DrawItem::Kind::Box;
+    item.rect = {x0, y0, x1, y1};
+    item.clip = clip;
+    item.color = c;
+    item.radius = radius;
+    item.rim = rim;
+    out_->items.push_back(std::move(item));
+}
+
+void DisplayListBuilder::image(const Image& image, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip) {
+    Color c = image.displayColor();
+    c.a *= alpha;
+    if (c.a <= 0.0f) return;
+    const float k = image.imageScale();
+    if (k != 1.0f) {
+        const Vec2 centre = world.centre();
+        world = {centre.x - world.w * k * 0.5f, centre.y - world.h * k * 0.5f, world.w * k, world.h * k};
+    }
+    const int x0 = toX(world.x), y0 = toY(world.y);
+    const int x1 = toX(world.x + world.w), y1 = toY(world.y + world.h);
+    if (x1 <= x0 || y1 <= y0) return;
+
+    const std::string& name = image.sprite();
+    const SpriteLook* look = name.empty() ? nullptr : findSprite(name);
+    if (!look) {
+        if (!name.empty() && unknownSprites_.insert(name).second)
+            Log::write("Renderer: unknown sprite \"" + name + "\", drawn as a plain box");
+        const float radius =
+            image.cornerRadius() * std::min(std::fabs(worldScale.x), std::fabs(worldScale.y)) * out_->scale;
+        box(x0, y0, x1, y1, px(radius), 0, c, clip);
+        return;
+    }
+    const int side = std::min(x1 - x0, y1 - y0);
+    for (const SpriteLayer& layer : look->layers) {
+        Color lc = layer.ownColor ? Color{layer.tint.r, layer.tint.g, layer.tint.b, layer.tint.a * c.a} : c * layer.tint;
+        if (lc.a <= 0.0f) continue;
+        const int inset = px(layer.inset * side);
+        const int a0 = x0 + inset, b0 = y0 + inset, a1 = x1 - inset, b1 = y1 - inset;
+        if (a1 <= a0 || b1 <= b0) continue;
+        const int s = std::min(a1 - a0, b1 - b0);
+        switch (layer.kind) {
+            case SpriteLayer::Kind::Box:
+                box(a0, b0, a1, b1, px(layer.radius * s), 0, lc, clip);
+                break;
+            case SpriteLayer::Kind::Ring:
+                box(a0, b0, a1, b1, px(layer.radius * s), std::max(1, px(layer.rim * s)), lc, clip);
+                break;
+            case SpriteLayer::Kind::Icon: {
+                DrawItem item;
+                item.kind = DrawItem::Kind::Icon;
+                item.rect = {a0, b0, a1, b1};
+                item.clip = clip;
+                item.color = lc;
+                item.name = layer.icon;
+                out_->items.push_back(std::move(item));
+                break;
+            }
+        }
+    }
+}
+
+void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip) {
+    const bool caretHere = caretTexts_.count(&text) != 0;
+    if (text.text().empty() && !caretHere) return;
+    Color c = text.color();
+    c.a *= alpha;
+    if (c.a <= 0.0f) return;
+    const float unit = std::fabs(worldScale.y) * out_->scale;
+    const int requested = px(text.fontSize() * unit);
+    if (requested < 1) return;
+    const int boxW = px(world.w * out_->scale), boxH = px(world.h * out_->scale);
+    if (caretHere) caret(text, world, requested, c, clip);
+    if (text.text().empty()) return;
+    const TextAlign align = text.hAlign() == HAlign::Left    ? TextAlign::Left
+                            : text.hAlign() == HAlign::Right ? TextAlign::Right
+                                                             : TextAlign::Center;
+    const int wrapWidth = text.wrap() ? std::max(1, boxW) : 0;
+    std::string key = text.text();
+    key += '\x1f';
+    key += fontLang_;
+    key += '\x1f';
+    key += std::to_string(requested);
+    key += text.bold() ? 'b' : 'r';
+    key += text.wrap() ? 'w' : 'n';
+    key += std::to_string(static_cast<int>(align));
+    key += ':';
+    key += std::to_string(boxW);
+    key += 'x';
+    key += std::to_string(boxH);
+    auto it = fitted_.find(key);
+    if (it == fitted_.end()) {
+        TextRequest req;
+        req.text = text.text();
+        req.lang = fontLang_;
+        req.bold = text.bold();
+        req.align = align;
+        req.wrapWidth = wrapWidth;
+        int size = requested;
+        const int smallest = std::max(1, requested / 2);
+        TextMetrics m;
+        int measuredAt = 0;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            req.pixelSize = size;
+            m = measure_.measure(req);
+            measuredAt = size;
+            const bool fits = text.wrap() ? (boxH <= 0 || m.height <= boxH) : (boxW <= 0 || m.width <= boxW);
+            if (fits || size <= smallest) break;
+            int next = text.wrap() ? size * 9 / 10 : std::min(size - 1, size * boxW / std::max(1, m.width));
+            size = std::max(smallest, std::min(next, size - 1));
+        }
+        if (measuredAt != size) {
+            req.pixelSize = size;
+            m = measure_.measure(req);
+        }
+        it = fitted_.emplace(std::move(key), Fitted{size, m.width, m.height, m.margin}).first;
+    }
+    const Fitted& f = it->second;
+    const int bx = toX(world.x), by = toY(world.y);
+    int x = bx, y = by;
+    if (text.hAlign() == HAlign::Center) x = bx + (boxW - f.width) / 2;
+    else if (text.hAlign() == HAlign::Right) x = bx + boxW - f.width;
+    if (text.vAlign() == VAlign::Middle) y = by + (boxH - f.height) / 2;
+    else if (text.vAlign() == VAlign::Bottom) y = by + boxH - f.height;
+
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.rect = {x, y, x + f.width, y + f.height};
+    item.clip = clip;
+    item.color = c;
+    item.pixelSize = f.pixelSize;
+    item.wrapWidth = wrapWidth;
+    item.margin = f.margin;
+    item.align = align;
+    item.bold = text.bold();
+    item.name = text.text();
+    out_->items.push_back(std::move(item));
+}
+
+// A bar after the last line of a text being typed into (placed by the text's own layout).
+void DisplayListBuilder::caret(const Text& text, Rect world, int pixelSize, Color c, const PixelRect& clip) {
+    TextRequest req;
+    req.text = text.text();
+    req.lang = fontLang_;
+    req.bold = text.bold();
+    req.pixelSize = pixelSize;
+    const TextMetrics m = measure_.measure(req);
+    const int boxW = px(world.w * out_->scale), boxH = px(world.h * out_->scale);
+    const int bx = toX(world.x), by = toY(world.y);
+    const int h = std::max(m.height, pixelSize);
+    int x = bx + m.width;
+    if (text.hAlign() == HAlign::Center) x = bx + (boxW + m.width) / 2;
+    else if (text.hAlign() == HAlign::Right) x = bx + boxW;
+    int y = by;
+    if (text.vAlign() == VAlign::Middle) y = by + (boxH - h) / 2;
+    else if (text.vAlign() == VAlign::Bottom) y = by + boxH - h;
+    const int w = std::max(2, pixelSize / 16);
+    box(x + w, y + h / 8, x + 2 * w, y + h - h / 8, 0, 0, c, clip);
+}
+
+}  // namespace ninesquare
