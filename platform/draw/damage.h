@@ -13,7 +13,7 @@ namespace ninesquare {
 // into at most `maxRects` boxes. Empty when both lists draw the same pixels; the whole output
 // when the size, the canvas mapping, the background or the font language changed, or when the
 // changed part covers most of the output anyway.
-std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayList& after, std::size_t maxRects = 6);
+std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayList& after, std::size_t maxRects = 12);
 
 // Merges overlapping boxes, then the pairs whose union wastes least, until at most maxRects
 // remain (or one box covering all of them, when there are very many).
@@ -36,6 +36,7 @@ public:
     std::uint64_t framesPainted() const { return frames_; }
     std::uint64_t pixelsPainted() const { return pixels_; }
     std::uint64_t lastPixels() const { return lastPixels_; }
+    const std::vector<PixelRect>& lastDamage() const { return damage_; }
 
 private:
     DisplayListBuilder builder_;
