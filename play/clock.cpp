@@ -5,6 +5,7 @@
 #include "i18n/number_format.h"
 #include "play/game_oyna.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,6 +38,16 @@ void Timer::start() { time = ConstantValues::timerMax; }
 bool Timer::needsFrames() const {
     const GameOyna* g = GameOyna::helper;
     return g != nullptr && (g->isGamePlaying || g->timerSifirlandi);
+}
+
+double Timer::secondsUntilNextUpdate() const {
+    const GameOyna* g = GameOyna::helper;
+    if (g == nullptr || g->timerSifirlandi || !g->isGamePlaying) return 0.0;
+    // The counter adds each frame's dt as a float: aim a hair past the boundary so the frame
+    // that wakes there shows the next second rather than the last.
+    const double t = g->timeCounter;
+    const double next = std::floor(t) + 1.0;
+    return std::max(0.0, next - t) + 0.002;
 }
 
 void Timer::update(float dt) {

@@ -18,6 +18,8 @@ public:
     void start() override;
     void update(float dt) override;
     bool needsFrames() const override;
+    // The label shows whole seconds: nothing changes before the counter reaches the next one.
+    double secondsUntilNextUpdate() const override;
 
     void DisplayTime(float timeToDisplay);
     void UstSiniraUlasincaYapilacak();

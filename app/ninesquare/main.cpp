@@ -1,5 +1,8 @@
-// The game's executable: everything lives in the libraries; see platform/sdl/app.h.
+// The game's executable and composition root: the game's scene (or the demo's) in the desktop
+// front ends of platform/sdl/app.h.
 #include "platform/sdl/app.h"
+#include "scene/demo_scene.h"
+#include "scene/scene_builder.h"
 
 #include <iostream>
 
@@ -17,5 +20,6 @@ int main(int argc, char** argv) {
         case ninesquare::ParseOutcome::Run:
             break;
     }
-    return ninesquare::runApp(options);
+    return ninesquare::runApp(options, options.demo ? ninesquare::SceneBuilder(ninesquare::buildDemoScene)
+                                                    : ninesquare::SceneBuilder(ninesquare::buildScene));
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace ninesquare {
 
@@ -414,6 +415,25 @@ bool Scene::needsFrames() const {
         if (!b->started_ || b->needsFrames()) return true;
     }
     return false;
+}
+
+double Scene::secondsUntilNextFrame() const {
+    if (awakeCursor_ < behaviours_.size() || !doomedObjects_.empty() || !doomedComponents_.empty() || back_)
+        return 0.0;
+    for (const auto& r : routines_)
+        if (!r->done) return 0.0;
+    for (Animator* a : animators_)
+        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) return 0.0;
+    double wait = std::numeric_limits<double>::infinity();
+    for (const auto& d : delayed_)
+        if (!d->done) wait = std::min(wait, std::max(0.0, d->due - time_));
+    for (Behaviour* b : behaviours_) {
+        if (b == nullptr || !b->isActiveAndEnabled()) continue;
+        if (!b->started_) return 0.0;
+        if (b->needsFrames()) wait = std::min(wait, std::max(0.0, b->secondsUntilNextUpdate()));
+        if (wait <= 0.0) return 0.0;
+    }
+    return wait;
 }
 
 // Input ------------------------------------------------------------------------------------------

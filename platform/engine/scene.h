@@ -108,6 +108,11 @@ public:
     // enabled behaviour that needsFrames(), a playing animator on an active object, a delayed
     // call or routine waiting. The desktop loop sleeps in its event wait while this is false.
     bool needsFrames() const;
+    // How much scene time the next frame can wait: 0 when something needs every frame (an
+    // animation, a routine, a pending start, a behaviour that needs each frame), the time to
+    // the next delayed call or to the soonest behaviour's next update otherwise, and infinity
+    // when nothing needs frames at all. The front end's loop sleeps until then or until input.
+    double secondsUntilNextFrame() const;
 
     // Bumped by every change to what is drawn (geometry, activity, alpha, looks, texts, tints).
     std::uint64_t changeCounter() const { return changes_; }

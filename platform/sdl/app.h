@@ -1,8 +1,9 @@
-// The desktop game's program: command line, the window with its event loop, and the headless
-// twin. main() only forwards to runApp.
+// The desktop front ends: the command line, the window with its event loop and the headless
+// twin, both thin users of a GameSession. main() picks the scene and forwards to runApp.
 #pragma once
 
 #include "platform/device.h"
+#include "platform/session/app_services.h"
 
 #include <optional>
 #include <string>
@@ -41,8 +42,10 @@ enum class ParseOutcome { Run, Help, Error };
 ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message);
 std::string appUsage();
 
-// Runs the game; returns the process's exit code (0, 1 for a failure to start or to write a
-// screenshot, 2 for a bad command line or script).
-int runApp(const AppOptions& options);
+// Runs a session of the scene that `builder` makes, in a window or headless as the options say;
+// returns the process's exit code (0, 1 for a failure to start or to write a screenshot, 2 for
+// a bad command line or script). Each executable's main() is its composition root: it picks the
+// scene (the game, the demo, a tool's own) and hands it here.
+int runApp(const AppOptions& options, const SceneBuilder& builder);
 
 }  // namespace ninesquare
