@@ -36,7 +36,7 @@
 
 namespace ninesquare {
 
-struct ButtonRakam;
+class ButtonRakam;
 
 class GameOyna : public Behaviour {
 public:
