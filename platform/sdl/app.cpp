@@ -333,6 +333,10 @@ bool Window::makeRenderer() {
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     sdlRenderer_ = nullptr;
+    // The window's surface itself, not one that SDL would present through an OpenGL texture of
+    // its own (on a machine without a GPU that starts a software GL rasteriser with a thread
+    // per core, tens of megabytes and their wake-ups).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface);
     if (sdlRenderer_ && text_) {

@@ -29,7 +29,9 @@ protected:
     TextService text;
 
     // Runs tests/play/scripts/NAME.txt on a new start; returns how many comparisons were made.
-    int session(const std::string& name, int w, int h) {
+    // everyFrame: the damaged canvas repaints after every frame that changed something (the
+    // window); else only at the screenshots (the headless runner).
+    int session(const std::string& name, int w, int h, bool everyFrame) {
         const std::string path = std::string(NINESQUARE_PLAY_SCRIPTS) + "/" + name + ".txt";
         std::ifstream in(path);
         EXPECT_TRUE(in.good()) << path;
@@ -40,14 +42,18 @@ protected:
         OffscreenCanvas damaged(text, w, h), full(text, w, h);
         full.setFullRedraw(true);
         std::uint64_t drawn = 0;
+        bool comparing = false;
         const auto repaint = [&] {
             if (scene->changeCounter() == drawn) return;
+            if (!everyFrame && !comparing) return;
             damaged.draw(*scene);
             drawn = scene->changeCounter();
         };
         int compared = 0;
         const auto compare = [&](const std::string& where) {
+            comparing = true;
             repaint();
+            comparing = false;
             full.draw(*scene);
             ++compared;
             EXPECT_TRUE(samePixels(damaged.surface(), full.surface())) << name << " at " << where << ", " << w << "x" << h;
@@ -75,7 +81,7 @@ protected:
                 host.frame();
                 runner.frameDone();
             }
-            if (frames > 0 && ++line % 3 == 0) compare("a wait");
+            if (everyFrame && frames > 0 && ++line % 3 == 0) compare("a wait");
         }
         EXPECT_EQ(runner.exitCode(), 0) << err.str();
         return compared;
@@ -86,10 +92,10 @@ TEST_F(DamageRedraw, ScriptedGamesGiveTheFullRedrawsPixels) {
     ASSERT_TRUE(text.ok());
     device.setDate({2026, 12, 18});
     int compared = 0;
-    for (const char* name : {"won", "lives", "time"}) compared += session(name, 540, 960);
+    for (const char* name : {"won", "lives", "time"}) compared += session(name, 540, 960, true);
     EXPECT_GE(compared, 30);
     // The screenshots at the canvas's own size, on a fresh store.
-    compared = session("won", 1080, 1920);
+    compared = session("won", 1080, 1920, false);
     EXPECT_GT(compared, 10);
 }
 
