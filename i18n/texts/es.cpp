@@ -1,10 +1,253 @@
 // The Spanish column of the text catalogue. Keys left out show their English text.
+#include "i18n/deployment.h"
 #include "i18n/text_column.h"
 
 namespace ninesquare::text {
+namespace {
 
-constinit const TextColumn kTextsEs = makeTextColumn({
-    // one entry per translated key, for example {TextKey::Evet, "..."},
+// The legal texts keep the English form: two line breaks, the title, a blank line.
+constexpr std::string_view kPrivacyPolicy =
+    "\n\nPolítica de privacidad\n\n"
+    "Fecha de entrada en vigor: 2026-12-23\n\n"
+    "Ninesquare es un juego de Sudoku creado por " NINESQUARE_MAKER_NAME " («nosotros»). Esta "
+    "política explica qué guarda el juego, dónde lo guarda y por qué nada sale de tu "
+    "dispositivo.\n\n"
+    "Recopilación y uso de la información\n"
+    "El juego no te pide tu nombre, tu correo electrónico, tu ubicación ni ningún otro dato "
+    "personal, y no recopilamos ninguno. Lo que el juego recuerda (tus ajustes, tu progreso, tu "
+    "nivel y tu puntuación, los récords de cada sudoku, la partida sin terminar que puedes "
+    "continuar y tu elección sobre los anuncios personalizados) se guarda solo en un archivo local "
+    "de tu dispositivo: en la versión de escritorio, una pequeña base de datos SQLite del propio "
+    "juego; en la versión de navegador, el almacenamiento local del navegador para este sitio. "
+    "Nunca se envía ni a nosotros ni a nadie, y al borrar los datos del juego en tu dispositivo "
+    "desaparece.\n"
+    "Solo se comparte algo cuando tú lo pides: en el escritorio, «Compartir» copia un mensaje corto "
+    "y el enlace a la página del juego en la tienda en tu portapapeles; en la versión de navegador "
+    "los entrega a la función de compartir de tu dispositivo. Solo van adonde tú los envíes.\n\n"
+    "Cookies\n"
+    "El juego no usa cookies ni lee ningún identificador publicitario. La versión de navegador "
+    "guarda sus datos en el almacenamiento local del navegador para este sitio, que se queda en tu "
+    "dispositivo.\n\n"
+    "Proveedores de servicios\n"
+    "El juego no usa servicios de otras empresas. Sus anuncios y su servicio de juegos son suyos y "
+    "funcionan en tu dispositivo:\n"
+    "- Anuncios: el juego solo muestra anuncios propios (consejos sobre sus funciones, las otras "
+    "dificultades y las lámparas diarias), que dibuja él mismo. No se contacta con ninguna red "
+    "publicitaria, no se lee ningún identificador publicitario y no se envía a ninguna parte nada "
+    "sobre ti. El juego te pregunta si aceptas los datos, anuncios y contenidos personalizados, y "
+    "guarda tu elección en su archivo local. Si no lo aceptas, no se ofrecen anuncios con premio y "
+    "sus premios no se pueden ganar.\n"
+    "- Servicio de juegos: los logros y las clasificaciones los guarda un servicio de juegos local "
+    "del propio juego, en un archivo aparte junto a los datos del juego en este equipo, con tu "
+    "nombre de usuario del sistema (o un nombre visible que fije la instalación). No se envía nada "
+    "a ninguna parte, y al borrar los datos del juego también desaparecen.\n\n"
+    "Seguridad\n"
+    "Tus datos de juego se quedan en tu dispositivo y los protege su propia seguridad, como el "
+    "bloqueo de pantalla y las cuentas de usuario. Los archivos no están cifrados y no contienen "
+    "nada delicado: ajustes, puntuaciones, logros y el tablero de una partida sin terminar. El "
+    "juego no envía nada por internet, así que nada puede leerse por el camino. Aun así, ninguna "
+    "forma de guardar datos es totalmente segura, por lo que no podemos prometer una seguridad "
+    "absoluta.\n\n"
+    "Enlaces a otros sitios\n"
+    "«Acerca del juego» y «Valorar el juego» abren la página del juego en la tienda. Esa página no "
+    "la gestionamos nosotros y tiene su propia política de privacidad; no controlamos lo que "
+    "recopila y te recomendamos leer su política. El juego no deja allí ninguna cookie.\n\n"
+    "Privacidad de los niños\n"
+    "El juego no pide a nadie su edad ni sus datos personales, y no recopilamos a sabiendas "
+    "información personal de niños menores de 13 años ni de nadie más. Nada de lo que un niño hace "
+    "en el juego sale del dispositivo. Si eres madre, padre o tutor y tienes alguna pregunta sobre "
+    "esto, escríbenos y te ayudaremos con gusto.\n\n"
+    "Cambios en esta política de privacidad\n"
+    "Podemos actualizar esta política de vez en cuando. Cada versión nueva llega con una "
+    "actualización del juego y lleva una nueva fecha de entrada en vigor, así que échale un vistazo "
+    "de vez en cuando. Los cambios rigen desde la fecha que indican.\n\n"
+    "Contacto\n"
+    "Si tienes alguna pregunta o sugerencia sobre esta política de privacidad, escríbenos a "
+    NINESQUARE_CONTACT_ADDRESS ".";
+
+constexpr std::string_view kTermsOfUse =
+    "\n\nTérminos y condiciones\n\n"
+    "Fecha de entrada en vigor: 2026-12-23\n\n"
+    "Estos términos se aplican cuando instalas o juegas a Ninesquare, un juego de Sudoku creado por "
+    NINESQUARE_MAKER_NAME " («nosotros»). Léelos antes de jugar; si no estás de acuerdo con ellos, "
+    "no uses el juego.\n\n"
+    "Uso y copia del juego\n"
+    "Puedes instalar el juego y jugar en tus propios dispositivos. El juego, sus sudokus, imágenes "
+    "y textos nos pertenecen. Salvo que lo permitamos por escrito, no puedes vender el juego ni "
+    "ninguna parte de él, repartir copias, hacer pasar una versión modificada por la nuestra ni "
+    "usar el nombre del juego o el nuestro de forma que parezca que hemos creado o respaldado algo "
+    "que no es nuestro.\n\n"
+    "Tu progreso\n"
+    "El juego guarda sus ajustes, tu progreso, tus récords y la partida guardada en un archivo "
+    "local de tu dispositivo, y sus logros y clasificaciones en un archivo aparte junto a él (ver "
+    "la política de privacidad). Si se borran esos archivos o los datos del juego, tu progreso se "
+    "pierde y no podemos recuperarlo.\n\n"
+    "Anuncios y servicio de juegos\n"
+    "El juego funciona sin conexión a internet. Sus anuncios son anuncios propios y sus logros y "
+    "clasificaciones los guarda un servicio de juegos local en tu dispositivo; ninguno de los dos "
+    "necesita conexión ni implica a otra empresa. Los premios de los anuncios solo se pueden ganar "
+    "si has dado tu consentimiento y se ofrece un anuncio con premio. Solo la página de la tienda "
+    "que abren «Acerca del juego» y «Valorar el juego» necesita conexión.\n\n"
+    "Sin garantía\n"
+    "Hacemos el juego con cuidado, pero se ofrece tal cual, sin ninguna garantía. En la medida en "
+    "que la ley lo permita, no somos responsables de las pérdidas que cause su uso, como un "
+    "progreso perdido. Podemos cambiar o mejorar el juego, o dejar de ofrecerlo, en cualquier "
+    "momento.\n\n"
+    "Cambios en estos términos\n"
+    "Podemos actualizar estos términos de vez en cuando. Cada versión nueva llega con una "
+    "actualización del juego y lleva una nueva fecha de entrada en vigor, así que échales un "
+    "vistazo de vez en cuando. Los cambios rigen desde la fecha que indican.\n\n"
+    "Contacto\n"
+    "Si tienes alguna pregunta o sugerencia sobre estos términos, escríbenos a "
+    NINESQUARE_CONTACT_ADDRESS ".";
+
+// Two paragraphs with two carriage-return/line-feed pairs between them.
+constexpr std::string_view kConsentNotice =
+    "Los anuncios con premio no aparecen si no aceptas los datos, anuncios y contenidos "
+    "personalizados, o si desactivas los proveedores.\r\n\r\n"
+    "Entonces no se pueden ganar sus premios.";
+
+constexpr TextColumn kColumn = makeTextColumn({
+    {TextKey::Devam, "Continuar"},
+    {TextKey::GameOverFaild, "Sudoku fallido."},
+    {TextKey::GameOverBasarili, "Sudoku completado."},
+    {TextKey::TimeOver, "El tiempo se acabó"},
+    {TextKey::odulAldiniz, "Premio diario."},
+    {TextKey::reklamIzlemeOduluAldiniz, "Premio por anuncio"},
+    {TextKey::Del, "Borrar"},
+    {TextKey::Not, "Nota"},
+    {TextKey::Start, "¡Vamos!"},
+    {TextKey::NameGuest, "Invitado"},
+    {TextKey::hamle, "Jugadas"},
+
+    {TextKey::SonOyunaDevamTitle, "Hay una partida sin terminar."},
+    {TextKey::SonOyunaDevamText, "¿Quieres continuar la partida?"},
+    {TextKey::FarkliOyun, "Otra partida"},
+    {TextKey::Evet, "Sí"},
+    {TextKey::ayniOyunTekrarOyna, "La misma partida volverá a empezar"},
+    {TextKey::Iptal, "Cancelar"},
+    {TextKey::Tekrarla, "Otra vez"},
+
+    {TextKey::puanPanelOyun, "Partida completada"},
+    {TextKey::puanPanelZorluk, "Dificultad"},
+    {TextKey::puanPanelCan, "Corazones restantes"},
+    {TextKey::puanPanelOyunSuresi, "Tiempo de juego"},
+    {TextKey::puanPanelKazanilan, "Puntos ganados"},
+    {TextKey::TekrarOyna, "Misma partida"},
+    {TextKey::YeniOyun, "Nueva partida"},
+    {TextKey::puanPanelTebrikler, "¡Felicidades!"},
+    {TextKey::puanPanelBirazDahaCalismalisiniz, "¡Tienes que practicar un poco más!"},
+    {TextKey::puanPanelCokAzPuanAldiniz, "Has sacado muy pocos puntos"},
+    {TextKey::puanPanelCokSefilPuanAldiniz, "¡Qué puntuación tan miserable!"},
+    {TextKey::puanPanelEksiPuanAldiniz, "Puntos negativos. ¡Bravo!"},
+    {TextKey::LevelUp, "Has subido de nivel"},
+    {TextKey::totalScore, "Puntos"},
+
+    {TextKey::votePanel_Title, "Valora el juego"},
+    {TextKey::votePanel_Text,
+     "Si te gusta nuestro juego, ¿quieres valorarlo y dar tu opinión en Google Play?"},
+    {TextKey::votePanel_buttonIstemiyorum, "No, gracias"},
+    {TextKey::votePanel_buttonDahaSonraHatirilat, "Más tarde\nRecuérdamelo"},
+    {TextKey::votePanel_buttonIstiyorum, "Valorar en Google Play"},
+
+    {TextKey::OyunModeKolay, "Fácil"},
+    {TextKey::OyunModeOrta, "Medio"},
+    {TextKey::OyunModeZor, "Duro"},
+    {TextKey::OyunModeUzman, "Experto"},
+
+    {TextKey::nasilOynanir, "Cómo jugar"},
+    {TextKey::Istatistik, "Estadísticas"},
+    {TextKey::googlePlay, "Google Play Juegos\nLogros y clasificaciones"},
+    {TextKey::oyunHakkinda, "Acerca del juego"},
+    {TextKey::oyVer, "Valorar el juego"},
+    {TextKey::paylas, "Compartir"},
+    {TextKey::gizlilik, "Privacidad"},
+    {TextKey::cikis, "Salir del juego"},
+    {TextKey::dilSecimi, "Idiomas"},
+
+    {TextKey::NasilOynanirAdim1Text,
+     "Sudoku:\n"
+     "Es un juego en el que encuentras los números ya fijados en casillas que forman 9 bloques, "
+     "9 filas y 9 columnas.\n"
+     "Cada bloque, cada fila y cada columna tiene los números del 1 al 9.\n"
+     "Un número solo puede aparecer una vez en cada bloque, cada columna y cada fila."},
+    {TextKey::NasilOynanirAdim2Text,
+     "El objetivo del juego:\n"
+     "Encontrar los números que faltan en el tablero.\n"
+     "Para jugar:\n"
+     "Toca una casilla para elegirla.\n"
+     "Su bloque, su fila y su columna se muestran en otros colores."},
+    {TextKey::NasilOynanirAdim3Text,
+     "Después toca un número de la fila de abajo para escribirlo.\n"
+     "El número de arriba es el que escribes y el de abajo indica cuántos quedan."},
+    {TextKey::NasilOynanirAdim4Text,
+     "Botón Deshacer\n"
+     "Si notas que te has equivocado, puedes deshacer tus jugadas con el botón «Deshacer». Lo que "
+     "escribas como nota no se puede deshacer. El contador de jugadas sigue avanzando con cada "
+     "deshacer."},
+    {TextKey::NasilOynanirAdim5Text,
+     "Botón Borrar\n"
+     "Si ves un número equivocado, elige su casilla y bórralo con «Borrar». En una casilla vacía "
+     "se borran las notas. Cada borrado también cuenta como una jugada."},
+    {TextKey::NasilOynanirAdim6Text,
+     "Botón Nota\n"
+     "Activa «Nota» para escribir tus suposiciones como notas en la casilla elegida."},
+    {TextKey::NasilOynanirAdim7Text,
+     "Botón Comprobar\n"
+     "Con este botón compruebas tu solución cuando quieras. Te muestra los números mal puestos."},
+    {TextKey::NasilOynanirAdim8Text,
+     "Botón de ayuda - 1\n"
+     "La «Lupa» de arriba a la derecha muestra como «Notas» los números que caben en la casilla "
+     "elegida."},
+    {TextKey::NasilOynanirAdim9Text,
+     "Botón de ayuda - 2\n"
+     "La «Lámpara» de arriba a la derecha muestra el número de la casilla elegida en la fila de "
+     "abajo y escribe el número correcto."},
+
+    {TextKey::GizlilikMetni, kPrivacyPolicy},
+    {TextKey::SartlarMetni, kTermsOfUse},
+    {TextKey::sartlar, "Términos y condiciones"},
+    {TextKey::kapat, "Cerrar"},
+    {TextKey::GDPR_Metni_Str, kConsentNotice},
+
+    {TextKey::ReklamIzleTitle, "¡No te quedan corazones!"},
+    {TextKey::ReklamIzleOyunuBitir, "Terminar partida"},
+    {TextKey::ReklamIzleLambaTitle, "¡No te quedan lámparas!"},
+    {TextKey::ReklamIzleLambaIptal, "Cancelar"},
+    {TextKey::ReklamIzleCanDevam, "Ver anuncios, ganar corazones"},
+    {TextKey::ReklamIzleLambaDevam, "Ver anuncios\nGanar lámparas"},
+    {TextKey::ReklamKalmadi, "No quedan anuncios con premio"},
+
+    {TextKey::ToShareKonusu_Str, "Juego de Sudoku"},
+    {TextKey::ToShareMesaji_Str,
+     "Este juego de Sudoku es genial. ¡Tienes que jugarlo tú también! Haz clic para descargarlo."},
+    {TextKey::RankaUlasilmiyorTitle, "Para ver la clasificación:"},
+    {TextKey::RankaUlasilmiyorMesaj,
+     "Tu dispositivo debe estar conectado a internet y tener instalado Google Play Juegos"},
+
+    {TextKey::ayarlarHataGosterimiText1, "Comprobación: Automática"},
+    {TextKey::ayarlarHataGosterimiText0, "Comprobación: Manual"},
+    {TextKey::ayarlarTitresimText1, "Vibración: Activada"},
+    {TextKey::ayarlarTitresimText0, "Vibración: Desactivada"},
+    {TextKey::ayarlarSesText1, "Sonido: Activado"},
+    {TextKey::ayarlarSesText0, "Sonido: Desactivado"},
+    {TextKey::ayarlarTemaText1, "Tema: Blanco "},  // the trailing blank belongs to the label
+    {TextKey::ayarlarTemaText2, "Tema: Oscuro"},
+    {TextKey::ayarlarBaslik, "Ajustes"},
+    {TextKey::ayarlarDilText, "Idiomas"},
+
+    {TextKey::oynananOyun, "Partidas jugadas"},
+    {TextKey::kazanilanOyun, "Partidas ganadas"},
+    {TextKey::enIyiZaman, "Mejor tiempo"},
+    {TextKey::basariYuzdesi, "Éxito"},
+    {TextKey::EnIyiPuan, "Mejor puntuación"},
+    {TextKey::EnIyiAdim, "Menos jugadas"},
 });
+
+static_assert(isComplete(kColumn), "every key needs a Spanish text");
+
+}  // namespace
+
+constinit const TextColumn kTextsEs = kColumn;
 
 }  // namespace ninesquare::text

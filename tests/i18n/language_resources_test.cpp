@@ -179,12 +179,16 @@ TEST(LanguageResources, LegalTextsHaveTheirShapeDateMakerAndContact) {
         }
         EXPECT_EQ(body.find('\r'), std::string_view::npos);
     }
-    // The privacy policy says what stays on the device and what the services receive.
+    // The privacy policy says what stays on the device: the adverts and the games service are
+    // the game's own, and only a share the player asks for goes anywhere.
     const std::string_view policy = LanguageResources::text(7, TextKey::GizlilikMetni);
-    for (std::string_view fact : {"local file on your device", "SQLite", "advertising identifier",
-                                  "IP address", "consent choices", "player account id",
-                                  "achievements", "Nothing else leaves your device",
-                                  "only when you ask for it"}) {
+    for (std::string_view fact : {"local file on your device", "SQLite", "local storage",
+                                  "house adverts", "No advertising network is contacted",
+                                  "no advertising identifier", "keeps your choice",
+                                  "rewarded adverts are not offered", "local games service",
+                                  "separate file beside the game's data", "system user name",
+                                  "Nothing is sent anywhere", "only when you ask for it",
+                                  "clipboard", "share function", "no cookies"}) {
         EXPECT_NE(policy.find(fact), std::string_view::npos) << fact;
     }
 }
