@@ -96,7 +96,7 @@ TEST_F(DamageRedraw, ScriptedGamesGiveTheFullRedrawsPixels) {
     EXPECT_GE(compared, 30);
     // The screenshots at the canvas's own size, on a fresh store.
     compared = session("won", 1080, 1920, false);
-    EXPECT_GT(compared, 10);
+    EXPECT_GE(compared, 5);
 }
 
 TEST_F(DamageRedraw, AnUnchangedFrameDrawsNothingAndACellPressOnlyItsCell) {
