@@ -64,37 +64,51 @@ std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayLis
         before->background.toBytes() != after.background.toBytes() || before->fontLanguage != after.fontLanguage)
         return {whole};
 
-    // Items are matched by value; an item drawn in both frames stays unless its order against
-    // the items matched before it changed (then what overlaps it may now lie above or below).
-    std::unordered_map<std::size_t, std::vector<std::size_t>> byHash;
-    byHash.reserve(before->items.size());
-    for (std::size_t i = 0; i < before->items.size(); ++i) byHash[hashOf(before->items[i])].push_back(i);
-    std::vector<bool> matched(before->items.size(), false);
+    // Most frames change a few items: the equal head and tail of both lists match in place.
+    const std::vector<DrawItem>& was = before->items;
+    const std::vector<DrawItem>& now = after.items;
+    std::size_t head = 0;
+    while (head < was.size() && head < now.size() && was[head] == now[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < was.size() - head && tail < now.size() - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    const std::size_t wasEnd = was.size() - tail, nowEnd = now.size() - tail;
+
+    // Between them items are matched by value; an item drawn in both frames stays unless its
+    // order against the items matched before it changed (then what overlaps it may now lie
+    // above or below).
     std::vector<PixelRect> changed;
+    std::unordered_map<std::size_t, std::vector<std::size_t>> byHash;
+    for (std::size_t i = head; i < wasEnd; ++i) byHash[hashOf(was[i])].push_back(i);
+    std::vector<bool> matched(wasEnd - head, false);
     std::size_t highest = 0;
     bool any = false;
-    for (const DrawItem& item : after.items) {
-        auto it = byHash.find(hashOf(item));
-        std::size_t found = before->items.size();
-        if (it != byHash.end()) {
-            for (std::size_t k : it->second) {
-                if (!matched[k] && before->items[k] == item) {
-                    found = k;
-                    break;
+    for (std::size_t j = head; j < nowEnd; ++j) {
+        const DrawItem& item = now[j];
+        std::size_t found = wasEnd;
+        if (!byHash.empty()) {
+            auto it = byHash.find(hashOf(item));
+            if (it != byHash.end()) {
+                for (std::size_t k : it->second) {
+                    if (!matched[k - head] && was[k] == item) {
+                        found = k;
+                        break;
+                    }
                 }
             }
         }
-        if (found == before->items.size()) {
+        if (found == wasEnd) {
             changed.push_back(item.bounds());
             continue;
         }
-        matched[found] = true;
+        matched[found - head] = true;
         if (any && found < highest) changed.push_back(item.bounds());
         else highest = found;
         any = true;
     }
-    for (std::size_t i = 0; i < before->items.size(); ++i)
-        if (!matched[i]) changed.push_back(before->items[i].bounds());
+    for (std::size_t i = head; i < wasEnd; ++i)
+        if (!matched[i - head]) changed.push_back(was[i].bounds());
+    if (changed.empty()) return {};
 
     std::vector<PixelRect> out = mergeRects(std::move(changed), maxRects);
     long long area = 0;

@@ -62,23 +62,32 @@ DisplayList DisplayListBuilder::build(const Scene& scene, int outW, int outH) {
     return list;
 }
 
+DisplayListBuilder::Role DisplayListBuilder::roleOf(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, role] : roles_)
+        if (t == type) return role;
+    Role role = Role::None;
+    if (dynamic_cast<const Image*>(&c)) role = Role::Image;
+    else if (dynamic_cast<const Text*>(&c)) role = Role::Text;
+    else if (dynamic_cast<const Camera*>(&c)) role = Role::Camera;
+    else if (dynamic_cast<const ScrollBar*>(&c)) role = Role::ScrollBar;
+    roles_.emplace_back(type, role);
+    return role;
+}
+
+// Items are reused from the last list built into the same place, so their strings keep their
+// storage from frame to frame.
+DrawItem& DisplayListBuilder::next() {
+    std::vector<DrawItem>& items = out_->items;
+    if (used_ < items.size()) return items[used_++];
+    ++used_;
+    return items.emplace_back();
+}
+
 void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayList& into) {
-    into.items.clear();
     fitCanvas(into, outW, outH);
     into.fontLanguage = fontLang_;
-    into.background = Color{0.0f, 0.0f, 0.0f, 1.0f};
-    for (const Camera* cam : scene.root().getComponentsInChildren<Camera>(true)) {
-        if (cam->isActiveAndEnabled()) {
-            into.background = cam->backgroundColor();
-            break;
-        }
-    }
     out_ = &into;
-
-    // Scroll views show their content only inside the viewport.
-    viewports_.clear();
-    for (const ScrollBar* bar : scene.root().getComponentsInChildren<ScrollBar>(true))
-        if (bar->viewport) viewports_.insert(bar->viewport);
 
     // The text being typed into ends in a caret.
     caretTexts_.clear();
@@ -89,22 +98,52 @@ void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayLi
 
     const int cx = px(into.offsetX), cy = px(into.offsetY);
     const PixelRect canvas{cx, cy, cx + px(kCanvasWidth * into.scale), cy + px(kCanvasHeight * into.scale)};
-    walk(scene.root(), Transform{}, 1.0f, canvas);
+    // Scroll views show their content only inside the viewport. The walk finds the scroll bars
+    // as it goes, so it starts from the viewports of the last list and walks once more in the
+    // rare frame where they changed.
+    for (int pass = 0; pass < 2; ++pass) {
+        used_ = 0;
+        cameraFound_ = false;
+        into.background = Color{0.0f, 0.0f, 0.0f, 1.0f};
+        viewportsSeen_.clear();
+        walk(scene.root(), Transform{}, 1.0f, canvas);
+        if (viewportsSeen_ == viewports_) break;
+        viewports_.swap(viewportsSeen_);
+    }
+    into.items.resize(used_);
     out_ = nullptr;
     if (fitted_.size() > 4000) fitted_.clear();
 }
 
 void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip) {
     if (!o.activeSelf()) return;
+    for (const auto& c : o.components()) {
+        const Role role = roleOf(*c);
+        if (role == Role::Camera) {
+            // The first active camera in the scene's order clears the canvas.
+            const auto* cam = static_cast<const Camera*>(c.get());
+            if (!cameraFound_ && cam->isActiveAndEnabled()) {
+                cameraFound_ = true;
+                out_->background = cam->backgroundColor();
+            }
+        } else if (role == Role::ScrollBar) {
+            if (const GameObject* v = static_cast<const ScrollBar*>(c.get())->viewport) viewportsSeen_.insert(v);
+        }
+    }
     alpha *= o.alpha();
-    if (alpha <= 0.0f) return;
+    if (alpha <= 0.0f) {
+        // Nothing of it is drawn, but its scroll bars and cameras still count.
+        for (std::size_t i = 0; i < o.childCount(); ++i) walkHidden(*o.child(i));
+        return;
+    }
     const Transform t = objectTransform(parent, o);
     const Rect world = t.box(o.rect().w, o.rect().h);
 
     for (const auto& c : o.components()) {
         if (!c->enabled() || c->destroyPending()) continue;
-        if (const auto* im = dynamic_cast<const Image*>(c.get())) image(*im, world, t.scale, alpha, clip);
-        else if (const auto* tx = dynamic_cast<const Text*>(c.get())) text(*tx, world, t.scale, alpha, clip);
+        const Role role = roleOf(*c);
+        if (role == Role::Image) image(*static_cast<const Image*>(c.get()), world, t.scale, alpha, clip);
+        else if (role == Role::Text) text(*static_cast<const Text*>(c.get()), world, t.scale, alpha, clip);
     }
 
     if (viewports_.count(&o) != 0)
@@ -112,16 +151,36 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
     for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
 }
 
+void DisplayListBuilder::walkHidden(const GameObject& o) {
+    if (!o.activeSelf()) return;
+    for (const auto& c : o.components()) {
+        const Role role = roleOf(*c);
+        if (role == Role::Camera) {
+            const auto* cam = static_cast<const Camera*>(c.get());
+            if (!cameraFound_ && cam->isActiveAndEnabled()) {
+                cameraFound_ = true;
+                out_->background = cam->backgroundColor();
+            }
+        } else if (role == Role::ScrollBar) {
+            if (const GameObject* v = static_cast<const ScrollBar*>(c.get())->viewport) viewportsSeen_.insert(v);
+        }
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) walkHidden(*o.child(i));
+}
+
 void DisplayListBuilder::box(int x0, int y0, int x1, int y1, int radius, int rim, Color c, const PixelRect& clip) {
     if (x1 <= x0 || y1 <= y0) return;
-    DrawItem item;
+    DrawItem& item = next();
     item.kind = DrawItem::Kind::Box;
     item.rect = {x0, y0, x1, y1};
     item.clip = clip;
     item.color = c;
     item.radius = radius;
     item.rim = rim;
-    out_->items.push_back(std::move(item));
+    item.pixelSize = item.wrapWidth = item.margin = 0;
+    item.align = TextAlign::Center;
+    item.bold = false;
+    item.name.clear();
 }
 
 void DisplayListBuilder::image(const Image& image, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip) {
@@ -163,13 +222,15 @@ void DisplayListBuilder::image(const Image& image, Rect world, Vec2 worldScale, 
                 box(a0, b0, a1, b1, px(layer.radius * s), std::max(1, px(layer.rim * s)), lc, clip);
                 break;
             case SpriteLayer::Kind::Icon: {
-                DrawItem item;
+                DrawItem& item = next();
                 item.kind = DrawItem::Kind::Icon;
                 item.rect = {a0, b0, a1, b1};
                 item.clip = clip;
                 item.color = lc;
+                item.radius = item.rim = item.pixelSize = item.wrapWidth = item.margin = 0;
+                item.align = TextAlign::Center;
+                item.bold = false;
                 item.name = layer.icon;
-                out_->items.push_back(std::move(item));
                 break;
             }
         }
@@ -192,20 +253,10 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
                             : text.hAlign() == HAlign::Right ? TextAlign::Right
                                                              : TextAlign::Center;
     const int wrapWidth = text.wrap() ? std::max(1, boxW) : 0;
-    std::string key = text.text();
-    key += '\x1f';
-    key += fontLang_;
-    key += '\x1f';
-    key += std::to_string(requested);
-    key += text.bold() ? 'b' : 'r';
-    key += text.wrap() ? 'w' : 'n';
-    key += std::to_string(static_cast<int>(align));
-    key += ':';
-    key += std::to_string(boxW);
-    key += 'x';
-    key += std::to_string(boxH);
-    auto it = fitted_.find(key);
-    if (it == fitted_.end()) {
+    FitEntry& entry = fitted_[&text];
+    if (entry.fitted.pixelSize == 0 || entry.requested != requested || entry.boxW != boxW || entry.boxH != boxH ||
+        entry.bold != text.bold() || entry.wrap != text.wrap() || entry.align != align || entry.lang != fontLang_ ||
+        entry.text != text.text()) {
         TextRequest req;
         req.text = text.text();
         req.lang = fontLang_;
@@ -229,9 +280,17 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
             req.pixelSize = size;
             m = measure_.measure(req);
         }
-        it = fitted_.emplace(std::move(key), Fitted{size, m.width, m.height, m.margin}).first;
+        entry.text = text.text();
+        entry.lang = fontLang_;
+        entry.requested = requested;
+        entry.boxW = boxW;
+        entry.boxH = boxH;
+        entry.bold = text.bold();
+        entry.wrap = text.wrap();
+        entry.align = align;
+        entry.fitted = Fitted{size, m.width, m.height, m.margin};
     }
-    const Fitted& f = it->second;
+    const Fitted& f = entry.fitted;
     const int bx = toX(world.x), by = toY(world.y);
     int x = bx, y = by;
     if (text.hAlign() == HAlign::Center) x = bx + (boxW - f.width) / 2;
@@ -239,7 +298,7 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
     if (text.vAlign() == VAlign::Middle) y = by + (boxH - f.height) / 2;
     else if (text.vAlign() == VAlign::Bottom) y = by + boxH - f.height;
 
-    DrawItem item;
+    DrawItem& item = next();
     item.kind = DrawItem::Kind::Text;
     item.rect = {x, y, x + f.width, y + f.height};
     item.clip = clip;
@@ -249,8 +308,8 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
     item.margin = f.margin;
     item.align = align;
     item.bold = text.bold();
+    item.radius = item.rim = 0;
     item.name = text.text();
-    out_->items.push_back(std::move(item));
 }
 
 // A bar after the last line of a text being typed into (placed by the text's own layout).

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +19,8 @@
 
 namespace ninesquare {
 
+class Component;
+class GameObject;
 class Scene;
 class Image;
 class Text;
@@ -99,7 +102,19 @@ private:
     struct Fitted {
         int pixelSize = 0, width = 0, height = 0, margin = 0;
     };
+    // The last fit of one label, valid while everything it was measured with stays the same.
+    struct FitEntry {
+        std::string text, lang;
+        int requested = 0, boxW = 0, boxH = 0;
+        bool bold = false, wrap = false;
+        TextAlign align = TextAlign::Center;
+        Fitted fitted;
+    };
+    enum class Role : std::uint8_t { None, Image, Text, Camera, ScrollBar };
+    Role roleOf(const Component& c);
+    DrawItem& next();
     void walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip);
+    void walkHidden(const GameObject& o);
     void image(const Image& image, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
     void text(const Text& text, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
     void caret(const Text& text, Rect world, int pixelSize, Color c, const PixelRect& clip);
@@ -111,8 +126,11 @@ private:
     TextMeasure& measure_;
     std::string fontLang_ = "en";
     DisplayList* out_ = nullptr;
-    std::unordered_map<std::string, Fitted> fitted_;
-    std::unordered_set<const GameObject*> viewports_;
+    std::unordered_map<const Text*, FitEntry> fitted_;
+    std::vector<std::pair<const std::type_info*, Role>> roles_;
+    std::size_t used_ = 0;
+    bool cameraFound_ = false;
+    std::unordered_set<const GameObject*> viewports_, viewportsSeen_;
     std::unordered_set<const Text*> caretTexts_;
     std::unordered_set<std::string> unknownSprites_;
 };
