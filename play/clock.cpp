@@ -102,6 +102,28 @@ bool TimerLight::needsFrames() const {
     return g != nullptr && g->isGamePlaying && g->timerLight != 0.0f;
 }
 
+double TimerLight::secondsUntilNextUpdate() const {
+    const GameOyna* g = GameOyna::helper;
+    if (g == nullptr || !g->isGamePlaying || g->timerLight == 0.0f) return 0.0;
+    const double t = timeCounter;
+    if (t <= 0.0) return 0.0;
+    // The label shows lround(t): it changes when t passes the half below.
+    double wait = t - (static_cast<double>(std::lround(t)) - 0.5);
+    if (wait <= 0.0) wait = 1.0;
+    wait = std::min(wait, t);  // the countdown's end
+    if (lambaImage != nullptr) {
+        const Rect box = lambaImage->gameObject().rect();
+        const double side = std::max(box.w, box.h) * std::fabs(lambaImage->gameObject().parent() != nullptr
+                                                                     ? lambaImage->gameObject().parent()->worldScale().x
+                                                                     : 1.0f);
+        // The lamp's scale grows by 1 / timerLight a second; it shows once above zero.
+        const double shownIn = t - (ConstantValues::timerLight - 1.0);
+        if (shownIn > 0.0) wait = std::min(wait, shownIn);
+        else if (side > 0.0) wait = std::min(wait, 0.5 * ConstantValues::timerLight / side);
+    }
+    return wait + 0.002;
+}
+
 void TimerLight::update(float dt) {
     GameOyna* g = GameOyna::helper;
     if (g == nullptr) return;

@@ -266,6 +266,7 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
                         name.c_str(), size.c_str(), idleSeconds, cpu, wakes);
         }
         if (press) {
+            sleepUntil(23.5);  // after the cool-down: the press and its pulse alone
             // A press on the middle cell, through the X server as a player's click arrives.
             const ninesquare::Vec2 p = cellCentre("cell:5,5");
             const float k = std::min(w / 1080.0f, h / 1920.0f);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <unordered_map>
 
 namespace ninesquare {
@@ -26,33 +27,58 @@ std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxR
     rects.erase(std::remove_if(rects.begin(), rects.end(), [](const PixelRect& r) { return r.empty(); }),
                 rects.end());
     if (maxRects == 0) maxRects = 1;
-    if (rects.size() > 48) {
+    // A recoloured item damages the same box twice (as it was and as it is): once is enough.
+    std::sort(rects.begin(), rects.end(), [](const PixelRect& a, const PixelRect& b) {
+        return std::tie(a.y0, a.x0, a.y1, a.x1) < std::tie(b.y0, b.x0, b.y1, b.x1);
+    });
+    rects.erase(std::unique(rects.begin(), rects.end()), rects.end());
+    // Boxes that overlap become one, until none do.
+    for (bool merged = true; merged && rects.size() > 1;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size();) {
+                if (rects[i].overlaps(rects[j])) {
+                    rects[i] = rects[i].unite(rects[j]);
+                    rects[j] = rects.back();
+                    rects.pop_back();
+                    merged = true;
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+    if (rects.size() > 64) {
         PixelRect all;
         for (const PixelRect& r : rects) all = all.unite(r);
         return {all};
     }
-    for (;;) {
-        std::size_t bi = 0, bj = 0;
-        long long best = 0;
-        bool found = false;
+    // Then the pairs whose union wastes least, until few enough remain.
+    while (rects.size() > maxRects) {
+        std::size_t bi = 0, bj = 1;
+        long long best = -1;
         for (std::size_t i = 0; i < rects.size(); ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                // The pixels a merge draws that neither box needed (negative: they overlap).
-                const long long waste = rects[i].unite(rects[j]).area() - rects[i].area() - rects[j].area() +
-                                        rects[i].intersect(rects[j]).area();
-                const bool touching = rects[i].overlaps(rects[j]) || waste <= 0;
-                if (!touching && rects.size() <= maxRects) continue;
-                if (!found || waste < best) {
-                    found = true;
+                const long long waste = rects[i].unite(rects[j]).area() - rects[i].area() - rects[j].area();
+                if (best < 0 || waste < best) {
                     best = waste;
                     bi = i;
                     bj = j;
                 }
             }
         }
-        if (!found) break;
         rects[bi] = rects[bi].unite(rects[bj]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+        // The union may now overlap others: fold them in.
+        for (std::size_t j = 0; j < rects.size();) {
+            if (j != bi && rects[bi].overlaps(rects[j])) {
+                rects[bi] = rects[bi].unite(rects[j]);
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                if (j < bi) --bi;
+            } else {
+                ++j;
+            }
+        }
     }
     return rects;
 }

@@ -13,7 +13,7 @@ namespace ninesquare {
 // into at most `maxRects` boxes. Empty when both lists draw the same pixels; the whole output
 // when the size, the canvas mapping, the background or the font language changed, or when the
 // changed part covers most of the output anyway.
-std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayList& after, std::size_t maxRects = 12);
+std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayList& after, std::size_t maxRects = 32);
 
 // Merges overlapping boxes, then the pairs whose union wastes least, until at most maxRects
 // remain (or one box covering all of them, when there are very many).

@@ -62,15 +62,18 @@ DisplayList DisplayListBuilder::build(const Scene& scene, int outW, int outH) {
     return list;
 }
 
-DisplayListBuilder::Role DisplayListBuilder::roleOf(const Component& c) {
+DisplayListBuilder::TypeRole DisplayListBuilder::roleOf(const Component& c) {
     const std::type_info* type = &typeid(c);
+    if (type == &typeid(Image)) return {Role::Image, false};
+    if (type == &typeid(Text)) return {Role::Text, false};
     for (const auto& [t, role] : roles_)
         if (t == type) return role;
-    Role role = Role::None;
-    if (dynamic_cast<const Image*>(&c)) role = Role::Image;
-    else if (dynamic_cast<const Text*>(&c)) role = Role::Text;
-    else if (dynamic_cast<const Camera*>(&c)) role = Role::Camera;
-    else if (dynamic_cast<const ScrollBar*>(&c)) role = Role::ScrollBar;
+    TypeRole role;
+    if (dynamic_cast<const Image*>(&c)) role.role = Role::Image;
+    else if (dynamic_cast<const Text*>(&c)) role.role = Role::Text;
+    else if (dynamic_cast<const Camera*>(&c)) role.role = Role::Camera;
+    else if (dynamic_cast<const ScrollBar*>(&c)) role.role = Role::ScrollBar;
+    role.selectable = dynamic_cast<const Selectable*>(&c) != nullptr;
     roles_.emplace_back(type, role);
     return role;
 }
@@ -117,53 +120,63 @@ void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayLi
 
 void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip) {
     if (!o.activeSelf()) return;
-    for (const auto& c : o.components()) {
-        const Role role = roleOf(*c);
-        if (role == Role::Camera) {
-            // The first active camera in the scene's order clears the canvas.
-            const auto* cam = static_cast<const Camera*>(c.get());
-            if (!cameraFound_ && cam->isActiveAndEnabled()) {
-                cameraFound_ = true;
-                out_->background = cam->backgroundColor();
-            }
-        } else if (role == Role::ScrollBar) {
-            if (const GameObject* v = static_cast<const ScrollBar*>(c.get())->viewport) viewportsSeen_.insert(v);
-        }
-    }
     alpha *= o.alpha();
     if (alpha <= 0.0f) {
         // Nothing of it is drawn, but its scroll bars and cameras still count.
-        for (std::size_t i = 0; i < o.childCount(); ++i) walkHidden(*o.child(i));
+        walkHidden(o);
         return;
     }
     const Transform t = objectTransform(parent, o);
     const Rect world = t.box(o.rect().w, o.rect().h);
 
+    // An image takes the state tint of the first pressable control on its object (as
+    // Image::displayColor does).
+    const Selectable* control = nullptr;
     for (const auto& c : o.components()) {
+        if (roleOf(*c).selectable) {
+            control = static_cast<const Selectable*>(c.get());
+            break;
+        }
+    }
+    for (const auto& c : o.components()) {
+        const Role role = roleOf(*c).role;
+        if (role == Role::None) continue;
+        if (role == Role::Camera || role == Role::ScrollBar) {
+            note(*c, role);
+            continue;
+        }
         if (!c->enabled() || c->destroyPending()) continue;
-        const Role role = roleOf(*c);
-        if (role == Role::Image) image(*static_cast<const Image*>(c.get()), world, t.scale, alpha, clip);
-        else if (role == Role::Text) text(*static_cast<const Text*>(c.get()), world, t.scale, alpha, clip);
+        if (role == Role::Image) {
+            const auto& im = *static_cast<const Image*>(c.get());
+            image(im, control ? im.color() * control->tint() : im.color(), world, t.scale, alpha, clip);
+        } else {
+            text(*static_cast<const Text*>(c.get()), world, t.scale, alpha, clip);
+        }
     }
 
-    if (viewports_.count(&o) != 0)
+    if (!viewports_.empty() && viewports_.count(&o) != 0)
         clip = clip.intersect({toX(world.x), toY(world.y), toX(world.x + world.w), toY(world.y + world.h)});
     for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
+}
+
+// The first active camera in the scene's order clears the canvas; scroll bars name viewports.
+void DisplayListBuilder::note(const Component& c, Role role) {
+    if (role == Role::Camera) {
+        const auto& cam = static_cast<const Camera&>(c);
+        if (!cameraFound_ && cam.isActiveAndEnabled()) {
+            cameraFound_ = true;
+            out_->background = cam.backgroundColor();
+        }
+    } else if (const GameObject* v = static_cast<const ScrollBar&>(c).viewport) {
+        viewportsSeen_.insert(v);
+    }
 }
 
 void DisplayListBuilder::walkHidden(const GameObject& o) {
     if (!o.activeSelf()) return;
     for (const auto& c : o.components()) {
-        const Role role = roleOf(*c);
-        if (role == Role::Camera) {
-            const auto* cam = static_cast<const Camera*>(c.get());
-            if (!cameraFound_ && cam->isActiveAndEnabled()) {
-                cameraFound_ = true;
-                out_->background = cam->backgroundColor();
-            }
-        } else if (role == Role::ScrollBar) {
-            if (const GameObject* v = static_cast<const ScrollBar*>(c.get())->viewport) viewportsSeen_.insert(v);
-        }
+        const Role role = roleOf(*c).role;
+        if (role == Role::Camera || role == Role::ScrollBar) note(*c, role);
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) walkHidden(*o.child(i));
 }
@@ -183,8 +196,8 @@ void DisplayListBuilder::box(int x0, int y0, int x1, int y1, int radius, int rim
     item.name.clear();
 }
 
-void DisplayListBuilder::image(const Image& image, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip) {
-    Color c = image.displayColor();
+void DisplayListBuilder::image(const Image& image, Color c, Rect world, Vec2 worldScale, float alpha,
+                               const PixelRect& clip) {
     c.a *= alpha;
     if (c.a <= 0.0f) return;
     const float k = image.imageScale();

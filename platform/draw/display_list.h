@@ -111,11 +111,16 @@ private:
         Fitted fitted;
     };
     enum class Role : std::uint8_t { None, Image, Text, Camera, ScrollBar };
-    Role roleOf(const Component& c);
+    struct TypeRole {
+        Role role = Role::None;
+        bool selectable = false;  // a pressable control, whose state tints the object's images
+    };
+    TypeRole roleOf(const Component& c);
     DrawItem& next();
     void walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip);
     void walkHidden(const GameObject& o);
-    void image(const Image& image, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
+    void note(const Component& c, Role role);
+    void image(const Image& image, Color tint, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
     void text(const Text& text, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
     void caret(const Text& text, Rect world, int pixelSize, Color c, const PixelRect& clip);
     void box(int x0, int y0, int x1, int y1, int radius, int rim, Color c, const PixelRect& clip);
@@ -127,7 +132,7 @@ private:
     std::string fontLang_ = "en";
     DisplayList* out_ = nullptr;
     std::unordered_map<const Text*, FitEntry> fitted_;
-    std::vector<std::pair<const std::type_info*, Role>> roles_;
+    std::vector<std::pair<const std::type_info*, TypeRole>> roles_;
     std::size_t used_ = 0;
     bool cameraFound_ = false;
     std::unordered_set<const GameObject*> viewports_, viewportsSeen_;

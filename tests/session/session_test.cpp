@@ -67,10 +67,12 @@ TEST_F(SessionTiming, AnOpenGameWakesOnceASecondAndKeepsTheRealTime) {
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(g->isGamePlaying);
 
-    // The magnifier's cool-down animates its lamp: every frame at the display's rate.
+    // The magnifier's cool-down: its seconds and its growing lamp wake the loop a few times a
+    // second, not at every frame, and the countdown still follows the real time.
     const int coolDown = run(10.0);
-    EXPECT_GT(coolDown, 550);
-    EXPECT_LE(coolDown, 601);
+    EXPECT_GE(coolDown, 10 * 5);
+    EXPECT_LE(coolDown, 10 * 12);
+    EXPECT_NEAR(g->timerLight, 20.0f - 10.0f, 0.6f);
 
     run(15.0);  // the cool-down ends
     const float before = g->timeCounter;
