@@ -8,8 +8,11 @@ pkgs=(cmake g++ make pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsqlite3-dev libfontconfig-dev
       fonts-noto-core fonts-noto-cjk)
 if [ "$mode" = test ]; then
-  pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
-         clang libc++-dev libc++abi-dev)
+  pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3 clang)
+  # libc++ for the portability check of the core.
+  pkgs+=(libc++-dev libc++abi-dev)
+  # libFuzzer's runtime, for the fuzz targets (Debian 12 names it by the LLVM version).
+  pkgs+=(libclang-rt-14-dev)
 fi
 
 missing=()
