@@ -11,6 +11,9 @@
 namespace ninesquare {
 
 class Scene;
+namespace online {
+class GamesService;
+}
 
 struct AppServices {
     // The open preference store (never null when a front end calls a scene builder). The
@@ -23,6 +26,9 @@ struct AppServices {
     // "zh-Hans", "ja", ...) whenever it applies an interface language, so the text service
     // picks the fonts of that language (Chinese glyph shapes for Chinese, and so on).
     std::function<void(const std::string& languageCode)> setTextLanguage;
+    // The games service the game signs in to (nullptr: none, the game stays offline). It must
+    // outlive the scene.
+    online::GamesService* games = nullptr;
     // Asked on the command line (--bank-checker): the game opens the puzzle bank checker once
     // its start-up has run. Other scenes ignore it.
     bool openBankChecker = false;

@@ -39,6 +39,9 @@ public:
 
     Scene& scene() const { return *scene_; }
     const KeyBindings& keys() const { return services_.keys; }
+    // What the scene builder is handed; a front end fills in its services (the games service)
+    // before start().
+    AppServices& services() { return services_; }
     PreferenceStore& store() const { return store_; }
 
     // Input, in canvas units; each is one committed event.
