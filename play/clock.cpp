@@ -6,6 +6,7 @@
 #include "i18n/number_format.h"
 #include "play/game_oyna.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -38,6 +39,16 @@ void Timer::start() { time = ConstantValues::timerMax; }
 bool Timer::needsFrames() const {
     const GameOyna* g = GameOyna::helper;
     return g != nullptr && (g->isGamePlaying || g->timerSifirlandi);
+}
+
+double Timer::secondsUntilNextUpdate() const {
+    const GameOyna* g = GameOyna::helper;
+    if (g == nullptr || g->timerSifirlandi || !g->isGamePlaying) return 0.0;
+    // The counter adds each frame's dt as a float: aim a hair past the boundary so the frame
+    // that wakes there shows the next second rather than the last.
+    const double t = g->timeCounter;
+    const double next = std::floor(t) + 1.0;
+    return std::max(0.0, next - t) + 0.002;
 }
 
 void Timer::update(float dt) {
@@ -92,6 +103,28 @@ void TimerLight::start() {
 bool TimerLight::needsFrames() const {
     const GameOyna* g = GameOyna::helper;
     return g != nullptr && g->isGamePlaying && g->timerLight != 0.0f;
+}
+
+double TimerLight::secondsUntilNextUpdate() const {
+    const GameOyna* g = GameOyna::helper;
+    if (g == nullptr || !g->isGamePlaying || g->timerLight == 0.0f) return 0.0;
+    const double t = timeCounter;
+    if (t <= 0.0) return 0.0;
+    // The label shows lround(t): it changes when t passes the half below.
+    double wait = t - (static_cast<double>(std::lround(t)) - 0.5);
+    if (wait <= 0.0) wait = 1.0;
+    wait = std::min(wait, t);  // the countdown's end
+    if (lambaImage != nullptr) {
+        const Rect box = lambaImage->gameObject().rect();
+        const double side = std::max(box.w, box.h) * std::fabs(lambaImage->gameObject().parent() != nullptr
+                                                                     ? lambaImage->gameObject().parent()->worldScale().x
+                                                                     : 1.0f);
+        // The lamp's scale grows by 1 / timerLight a second; it shows once above zero.
+        const double shownIn = t - (ConstantValues::timerLight - 1.0);
+        if (shownIn > 0.0) wait = std::min(wait, shownIn);
+        else if (side > 0.0) wait = std::min(wait, 0.5 * ConstantValues::timerLight / side);
+    }
+    return wait + 0.002;
 }
 
 void TimerLight::update(float dt) {

@@ -18,6 +18,8 @@ public:
     void start() override;
     void update(float dt) override;
     bool needsFrames() const override;
+    // The label shows whole seconds: nothing changes before the counter reaches the next one.
+    double secondsUntilNextUpdate() const override;
 
     void DisplayTime(float timeToDisplay);
     void UstSiniraUlasincaYapilacak();
@@ -35,6 +37,10 @@ public:
     void start() override;
     void update(float dt) override;
     bool needsFrames() const override;
+    // The countdown shows whole seconds and the lamp grows by a few canvas units a second: the
+    // next update is due when either would show a change (half a canvas unit of the lamp, a
+    // pixel's worth at the canvas's own size), not at every frame.
+    double secondsUntilNextUpdate() const override;
 
     void DisplayTime(float timeToDisplay);
 };

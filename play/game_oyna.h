@@ -40,7 +40,7 @@
 
 namespace ninesquare {
 
-struct ButtonRakam;
+class ButtonRakam;
 class BannerViewController;
 class InterstitialAdController;
 class RewardedAdController;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
-#include "platform/headless/script_runner.h"
+#include "platform/engine/dump.h"
 
 namespace ninesquare {
 

@@ -53,7 +53,7 @@ void FitTextHeight::fit() {
     Rect r = gameObject().rect();
     // Measured in the fonts it is drawn in where the front end offers it (with half a line to
     // spare for the rounding of other scales), else estimated.
-    const TextMeasure& measure = gameObject().scene().measureText();
+    const TextMeasureFn& measure = gameObject().scene().measureText();
     const float needed = measure ? measure(fitted_, t->fontSize(), t->bold(), r.w).height + t->fontSize() * 0.5f
                                  : estimateHeight(fitted_, r.w, t->fontSize());
     r.h = std::max(minHeight_, needed);

@@ -9,6 +9,8 @@ pkgs=(cmake g++ make pkg-config
       fonts-noto-core fonts-noto-cjk)
 if [ "$mode" = test ]; then
   pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3 clang)
+  # libc++ for the portability check of the core.
+  pkgs+=(libc++-dev libc++abi-dev)
   # libFuzzer's runtime, for the fuzz targets (Debian 12 names it by the LLVM version).
   pkgs+=(libclang-rt-14-dev)
 fi

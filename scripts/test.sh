@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the strict and the sanitizer configurations, runs every test
-# in both, runs the fuzz targets and ends with one line: "N passed, N failed, N skipped".
+# in both, runs the fuzz targets, checks that the core compiles with clang and libc++, and ends
+# with one line: "N passed, N failed, N skipped".
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test || { echo "0 passed, 1 failed"; exit 1; }
@@ -43,6 +44,20 @@ run_config() {  # name, cmake options...
   echo "[$name] $((total - fail - skip)) passed, $fail failed, $skip skipped"
 }
 
+# The portability check: the core library (engine, display list, session, headless logic and the
+# game) with clang and libc++, warnings as errors; no SDL, no SQLite, no tests, nothing run.
+build_only() {  # name, cmake options...
+  local name=$1; shift
+  local dir=build/$name
+  if ! cmake -S . -B "$dir" "$@" >"$dir.configure.log" 2>&1 || \
+     ! cmake --build "$dir" -j"$jobs" >"$dir.build.log" 2>&1; then
+    tail -n 60 "$dir.configure.log" "$dir.build.log" 2>/dev/null
+    echo "[$name] build failed"
+    failed=$((failed + 1)); return
+  fi
+  echo "[$name] built"
+}
+
 # The fuzz targets, built with clang's libFuzzer, each run for a fixed number of inputs from a
 # copy of its checked-in corpus.
 run_fuzz() {
@@ -71,6 +86,9 @@ run_fuzz() {
 }
 
 mkdir -p build
+build_only clang-libcxx -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DSTRICT=ON -DNINESQUARE_CORE_ONLY=ON -DNINESQUARE_TESTS=OFF \
+  -DNINESQUARE_BENCHMARKS=OFF
 run_config strict -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT=ON
 run_config sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNINESQUARE_SANITIZE=ON -DNINESQUARE_BENCHMARKS=OFF
 run_fuzz

@@ -1,9 +1,24 @@
-// Start-up, idle cost and peak memory of the game binary. Prints its figures:
+// Start-up, idle cost and peak memory of the game binary. Prints its figures beside the goals:
 //   start to first frame, headless and in a window under Xvfb (median of 10 runs each);
-//   CPU share of one core while the window shows a static scene; peak resident memory.
-// Usage: bench_app [--idle-seconds N] [--runs N]. Without DISPLAY it starts its own Xvfb.
+//   CPU share of one core while the window shows a static scene; peak resident memory;
+//   an open game: during the magnifier's cool-down (at 540x960 and 1080x1920) and after it
+//   (CPU share and wake-ups a second), one cell press with its pulse (CPU time, pixels drawn),
+//   under the default renderer, the software one and the accelerated one.
+// CPU time is read from the scheduler's nanosecond counters of every thread
+// (/proc/PID/task/*/schedstat), wake-ups from their voluntary context switches (each time a
+// thread went to sleep and was woken; preemption while running is not a wake-up).
+// Usage: bench_app [--idle-seconds N] [--runs N] [--binary PATH]. Without DISPLAY it starts its
+// own Xvfb.
+#include "platform/memory_store.h"
+#include "scene/scene_builder.h"
+#include "storage/player_prefs_manager.h"
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
+#include <dirent.h>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +40,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+std::string& binaryPath() {
+    static std::string path = NINESQUARE_BINARY;
+    return path;
+}
+
 struct Child {
     pid_t pid = -1;
     int out = -1;  // the read end of the child's stdout (or stderr, see spawn)
@@ -43,7 +63,7 @@ Child spawn(const std::vector<std::string>& args, const std::vector<std::string>
     for (char** e = environ; *e; ++e) envAll.emplace_back(*e);
     for (const auto& e : env) envAll.push_back(e);
     std::vector<char*> argv, envp;
-    static std::string binary = NINESQUARE_BINARY;
+    std::string& binary = binaryPath();
     argv.push_back(binary.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy) argv.push_back(a.data());
@@ -99,6 +119,187 @@ double cpuSeconds(pid_t pid) {
     // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
     if (fields.size() < 13) return 0.0;
     return (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / sysconf(_SC_CLK_TCK);
+}
+
+// Every thread of the process: CPU nanoseconds and context switches (wake-ups) so far.
+struct Usage {
+    double cpuNs = 0;
+    long long switches = 0;
+};
+Usage usageOf(pid_t pid) {
+    Usage u;
+    const std::string base = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(base.c_str());
+    if (!d) return u;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        std::ifstream sched(base + "/" + e->d_name + "/schedstat");
+        double ns = 0;
+        if (sched >> ns) u.cpuNs += ns;
+        std::ifstream status(base + "/" + e->d_name + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                u.switches += std::atoll(line.c_str() + line.find(':') + 1);
+    }
+    closedir(d);
+    return u;
+}
+
+// Reads the child's log lines in the background and adds up the pixels its frames drew.
+class LogReader {
+public:
+    explicit LogReader(int fd) : fd_(fd), thread_([this] { run(); }) {}
+    ~LogReader() { thread_.join(); }
+    bool waitFor(const char* needle, double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end) {
+            {
+                std::lock_guard<std::mutex> lock(m_);
+                if (all_.find(needle) != std::string::npos) return true;
+                if (done_) return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    long long pixels() const { return pixels_; }
+    std::string text() {
+        std::lock_guard<std::mutex> lock(m_);
+        return all_;
+    }
+
+private:
+    void run() {
+        char chunk[4096];
+        std::string line;
+        for (;;) {
+            const ssize_t n = read(fd_, chunk, sizeof chunk);
+            if (n <= 0) break;
+            std::lock_guard<std::mutex> lock(m_);
+            for (ssize_t i = 0; i < n; ++i) {
+                if (chunk[i] != '\n') {
+                    line += chunk[i];
+                    continue;
+                }
+                const auto at = line.find("Window: drew ");
+                if (at != std::string::npos) pixels_ += std::atoll(line.c_str() + at + 13);
+                else all_ += line + "\n";
+                line.clear();
+            }
+        }
+        std::lock_guard<std::mutex> lock(m_);
+        done_ = true;
+    }
+    int fd_;
+    std::mutex m_;
+    std::string all_;
+    std::atomic<long long> pixels_{0};
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// The centre of a board cell in canvas units, from the game's own scene.
+ninesquare::Vec2 cellCentre(const char* name) {
+    ninesquare::MemoryStore store;
+    ninesquare::PlayerPrefsManager::setStore(&store);
+    ninesquare::Vec2 c{540, 960};
+    {
+        ninesquare::Scene scene;
+        ninesquare::AppServices services;
+        services.store = &store;
+        ninesquare::buildScene(scene, services);
+        scene.awakePending();
+        scene.frame(1.0f / 60.0f);
+        if (const ninesquare::GameObject* o = scene.find(name)) c = o->worldRect().centre();
+    }
+    ninesquare::PlayerPrefsManager::setStore(nullptr);
+    return c;
+}
+
+// An open game in the window: a new player chooses puzzle 1 and closes the first-run
+// settings, then the window is left alone; the magnifier cool-down runs its first 20 s.
+void openGame(const std::string& dir, const std::string& name, const std::vector<std::string>& env, int w, int h,
+              double idleSeconds, bool press) {
+    const std::string script = dir + "/open-game.txt";
+    {
+        std::ofstream out(script);
+        out << "press puzzle:1\npress ayarlarPanel.Close\n";
+    }
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const auto t0 = Clock::now();
+    Child c = spawn({"--prefs", dir + "/" + name + "-" + size + ".db", "--size", size, "--script", script}, env, true);
+    if (c.pid < 0) return;
+    LogReader log(c.out);
+    const auto since = [&] { return std::chrono::duration<double>(Clock::now() - t0).count(); };
+    const auto sleepUntil = [&](double t) {
+        const double left = t - since();
+        if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    };
+    const auto measure = [&](double seconds, double& cpuPct, double& wakesPerSecond) {
+        const Usage u0 = usageOf(c.pid);
+        const auto a = Clock::now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        const Usage u1 = usageOf(c.pid);
+        const double wall = std::chrono::duration<double>(Clock::now() - a).count();
+        cpuPct = 100.0 * (u1.cpuNs - u0.cpuNs) / 1e9 / wall;
+        wakesPerSecond = (u1.switches - u0.switches) / wall;
+    };
+    if (!log.waitFor("first frame presented", 20)) {
+        std::printf("open game (%s, %s): the window did not show its first frame\n", name.c_str(), size.c_str());
+    } else {
+        const std::string all = log.text();
+        const auto at = all.find("Window: drawing through the ");
+        const std::string how = at == std::string::npos ? "renderer not logged"
+                                                        : all.substr(at + 28, all.find('\n', at) - at - 28);
+        double cpu = 0, wakes = 0;
+        sleepUntil(3.0);  // the script has run; the cool-down runs until about 20 s
+        const long long px0 = log.pixels();
+        measure(12.0, cpu, wakes);
+        std::printf("open game, cool-down (%s, %s; %s): %.3f %% of one core (goal 1 %% at 1080x1920), "
+                    "%.1f wake-ups/s, %.0f pixels drawn/s\n",
+                    name.c_str(), size.c_str(), how.c_str(), cpu, wakes, (log.pixels() - px0) / 12.0);
+        if (idleSeconds > 0) {
+            sleepUntil(23.0);
+            measure(idleSeconds, cpu, wakes);
+            std::printf("open game, idle after the cool-down (%s, %s) over %.0f s: %.3f %% of one core (goal 0.1 %%), "
+                        "%.2f wake-ups/s (goal 2)\n",
+                        name.c_str(), size.c_str(), idleSeconds, cpu, wakes);
+        }
+        if (press) {
+            sleepUntil(23.5);  // after the cool-down: the press and its pulse alone
+            // Presses through the X server, as a player's clicks arrive: the middle cell first
+            // (its pulse sizes are drawn for the first time), then a cell beside it.
+            const float k = std::min(w / 1080.0f, h / 1920.0f);
+            int which = 0;
+            for (const char* cell : {"cell:5,5", "cell:4,5"}) {
+                const ninesquare::Vec2 p = cellCentre(cell);
+                const int x = (1080 - w) / 2 + static_cast<int>(std::lround((w - 1080 * k) / 2 + p.x * k));
+                const int y = (1920 - h) / 2 + static_cast<int>(std::lround((h - 1920 * k) / 2 + p.y * k));
+                const Usage u0 = usageOf(c.pid);
+                const long long px0 = log.pixels();
+                const std::string cmd = "DISPLAY=" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
+                                        " xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                                        " click 1 >/dev/null 2>&1";
+                const int rc = std::system(cmd.c_str());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                const Usage u1 = usageOf(c.pid);
+                if (rc != 0) {
+                    std::printf("cell press: xdotool failed\n");
+                    break;
+                }
+                std::printf("%s cell press with its pulse (%s, %s): %.2f ms CPU (goal 3 ms), %lld pixels drawn "
+                            "(%.1f whole windows)\n",
+                            which++ == 0 ? "first" : "a later", name.c_str(), size.c_str(), (u1.cpuNs - u0.cpuNs) / 1e6,
+                            log.pixels() - px0, static_cast<double>(log.pixels() - px0) / (static_cast<double>(w) * h));
+            }
+        }
+        std::printf("window peak RSS (open game, %s, %s): %.1f MB (goal 80 MB)\n", name.c_str(), size.c_str(),
+                    peakKb(c.pid) / 1024.0);
+    }
+    kill(c.pid, SIGTERM);
+    waitpid(c.pid, nullptr, 0);
+    close(c.out);
 }
 
 // Start to first frame, in ms, and the peak memory of that run in MB.
@@ -157,6 +358,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--idle-seconds") == 0) idleSeconds = std::max(1.0, std::atof(argv[i + 1]));
+        if (std::strcmp(argv[i], "--binary") == 0) binaryPath() = argv[i + 1];
     }
     char dirTemplate[] = "/tmp/ninesquare-bench-XXXXXX";
     const std::string dir = mkdtemp(dirTemplate) ? dirTemplate : "/tmp";
@@ -224,6 +426,20 @@ int main(int argc, char** argv) {
         if (c.pid > 0) waitpid(c.pid, nullptr, 0);
         if (c.out >= 0) close(c.out);
     }
+    // An open game, under the default renderer (what the window picks on this machine), the
+    // software one and the accelerated one (on a machine without a GPU: OpenGL in software).
+    std::vector<std::string> defaults{"SDL_AUDIODRIVER=dummy", "NINESQUARE_LOG=1", "DISPLAY=" + display};
+    std::vector<std::string> software = defaults, accelerated = defaults;
+    software.push_back("NINESQUARE_RENDERER=software");
+    software.push_back("SDL_RENDER_DRIVER=software");
+    accelerated.push_back("NINESQUARE_RENDERER=accelerated");
+    setenv("DISPLAY", display.c_str(), 1);
+    openGame(dir, "default renderer", defaults, 540, 960, idleSeconds, true);
+    openGame(dir, "default renderer", defaults, 1080, 1920, 0, false);
+    openGame(dir, "software renderer", software, 540, 960, 0, true);
+    openGame(dir, "accelerated renderer", accelerated, 540, 960, 0, true);
+    openGame(dir, "accelerated renderer", accelerated, 1080, 1920, 0, false);
+
     if (xvfb > 0) {
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);

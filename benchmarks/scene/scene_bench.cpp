@@ -1,6 +1,7 @@
 // Game scene timings, headless: building the scene and running start-up to the first frame of
 // the board, and one board redraw plus one digit-pad redraw. Prints median and p99 of each,
 // beside counters that do not depend on the machine (objects built, cells and labels redrawn).
+#include "platform/draw/damage.h"
 #include "platform/headless/recording_device.h"
 #include "platform/memory_store.h"
 #include "play/game_oyna.h"
@@ -86,6 +87,41 @@ int main() {
         if (run >= 100) load.push_back(since(t0));
     }
     report("sudokuListesiniHazirla (puzzle load, bank 1)", load, "81 value and 81 givens lookups");
+
+    // The display list of the started board, built for the window's default output, and its
+    // comparison with the last one (what a frame costs the core before anything is drawn).
+    struct FixedMeasure : TextMeasure {
+        TextMetrics measure(const TextRequest& r) override {
+            TextMetrics m;
+            m.width = static_cast<int>(r.text.size()) * r.pixelSize / 2;
+            m.height = r.pixelSize;
+            m.lines = 1;
+            m.margin = std::max(2, r.pixelSize / 8);
+            return m;
+        }
+    } measure;
+    DisplayListBuilder builder(measure);
+    DisplayList lists[2];
+    builder.build(*scene, 540, 960, lists[0]);
+    std::vector<double> build, diff;
+    for (int run = 0; run < 2000; ++run) {
+        auto t0 = Clock::now();
+        builder.build(*scene, 540, 960, lists[(run + 1) % 2]);
+        const double b = since(t0);
+        t0 = Clock::now();
+        const auto damage = damageBetween(&lists[run % 2], lists[(run + 1) % 2]);
+        const double d = since(t0);
+        if (!damage.empty()) {
+            std::fprintf(stderr, "an unchanged scene gave damage\n");
+            return 1;
+        }
+        if (run >= 100) {
+            build.push_back(b);
+            diff.push_back(d);
+        }
+    }
+    report("display list of the board (540x960)", build, std::to_string(lists[0].items.size()) + " items");
+    report("damage of an unchanged frame", diff, std::to_string(lists[0].items.size()) + " items compared");
     PlayerPrefsManager::setStore(nullptr);
     return 0;
 }

@@ -71,6 +71,10 @@ public:
     // loop sleeps when nothing in the scene wants frames; override to return false for
     // behaviours whose update does nothing, or nothing in their present state.
     virtual bool needsFrames() const { return true; }
+    // While needsFrames(): the scene time its next update can wait without anything a player sees
+    // coming late (0: every frame; a clock that shows whole seconds waits for the next second).
+    // A longer frame then brings the whole time that passed as its dt.
+    virtual double secondsUntilNextUpdate() const { return 0.0; }
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }

@@ -2,6 +2,7 @@
 #include "platform/engine/game_object.h"
 
 #include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
 
 #include <algorithm>
 #include <cassert>
@@ -10,23 +11,17 @@ namespace ninesquare {
 
 namespace {
 
-struct Transform {
-    Vec2 origin{0.0f, 0.0f};  // world position of the object's rect origin
-    Vec2 scale{1.0f, 1.0f};
-};
-
 Transform worldTransform(const GameObject& o) {
     Transform parent;
     if (o.parent() != nullptr) parent = worldTransform(*o.parent());
-    const Rect& r = o.rect();
-    Vec2 s = o.localScale();
-    // The box is scaled around the centre of the rect, in the parent's space.
-    Vec2 local{r.x + r.w * 0.5f * (1.0f - s.x), r.y + r.h * 0.5f * (1.0f - s.y)};
-    return {{parent.origin.x + parent.scale.x * local.x, parent.origin.y + parent.scale.y * local.y},
-            {parent.scale.x * s.x, parent.scale.y * s.y}};
+    return objectTransform(parent, o);
 }
 
 }  // namespace
+
+Transform objectTransform(const Transform& parent, const GameObject& o) {
+    return childTransform(parent, o.rect(), o.localScale());
+}
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
@@ -119,8 +114,7 @@ void GameObject::setAlpha(float a) {
 }
 
 Rect GameObject::worldRect() const {
-    Transform t = worldTransform(*this);
-    return {t.origin.x, t.origin.y, rect_.w * t.scale.x, rect_.h * t.scale.y};
+    return worldTransform(*this).box(rect_.w, rect_.h);
 }
 
 Vec2 GameObject::worldScale() const { return worldTransform(*this).scale; }

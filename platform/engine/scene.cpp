@@ -1,12 +1,14 @@
 // Scene: object ownership, the tag index, the frame loop, delayed calls, routines and input.
 #include "platform/engine/scene.h"
 
+#include "platform/engine/transform.h"
 #include "platform/engine/utf8.h"
 #include "platform/log.h"
 
 #include <algorithm>
 #include <cassert>
 #include <exception>
+#include <limits>
 
 namespace ninesquare {
 
@@ -440,21 +442,35 @@ bool Scene::needsFrames() const {
     return false;
 }
 
+double Scene::secondsUntilNextFrame() const {
+    if (awakeCursor_ < behaviours_.size() || !doomedObjects_.empty() || !doomedComponents_.empty() || back_)
+        return 0.0;
+    for (const auto& r : routines_)
+        if (!r->done) return 0.0;
+    for (Animator* a : animators_)
+        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) return 0.0;
+    double wait = std::numeric_limits<double>::infinity();
+    for (const auto& d : delayed_)
+        if (!d->done) wait = std::min(wait, std::max(0.0, d->due - time_));
+    for (Behaviour* b : behaviours_) {
+        if (b == nullptr || !b->isActiveAndEnabled()) continue;
+        if (!b->started_) return 0.0;
+        if (b->needsFrames()) wait = std::min(wait, std::max(0.0, b->secondsUntilNextUpdate()));
+        if (wait <= 0.0) return 0.0;
+    }
+    return wait;
+}
+
 // Input ------------------------------------------------------------------------------------------
 
-GameObject* Scene::hitDown(GameObject& o, Vec2 p, Vec2 origin, Vec2 scale, bool& blocked) const {
+GameObject* Scene::hitDown(GameObject& o, Vec2 p, const Transform& parent, bool& blocked) const {
     if (!o.active_) return nullptr;
-    const Rect& r = o.rect_;
-    Vec2 s = o.scale_;
-    Vec2 myOrigin{origin.x + scale.x * (r.x + r.w * 0.5f * (1.0f - s.x)),
-                  origin.y + scale.y * (r.y + r.h * 0.5f * (1.0f - s.y))};
-    Vec2 myScale{scale.x * s.x, scale.y * s.y};
+    const Transform t = objectTransform(parent, o);
     for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {
-        if (GameObject* hit = hitDown(**it, p, myOrigin, myScale, blocked)) return hit;
+        if (GameObject* hit = hitDown(**it, p, t, blocked)) return hit;
         if (blocked) return nullptr;
     }
-    Rect world{myOrigin.x, myOrigin.y, r.w * myScale.x, r.h * myScale.y};
-    if (!world.contains(p)) return nullptr;
+    if (!t.box(o.rect_.w, o.rect_.h).contains(p)) return nullptr;
     if (firstPressable(o) != nullptr) return &o;
     if (o.blocksInput_) blocked = true;
     return nullptr;
@@ -462,7 +478,7 @@ GameObject* Scene::hitDown(GameObject& o, Vec2 p, Vec2 origin, Vec2 scale, bool&
 
 GameObject* Scene::hitTest(Vec2 p) const {
     bool blocked = false;
-    return hitDown(*root_, p, {0.0f, 0.0f}, {1.0f, 1.0f}, blocked);
+    return hitDown(*root_, p, Transform{}, blocked);
 }
 
 void Scene::pointerDown(float x, float y) {

@@ -32,9 +32,10 @@ struct Services {
     ShareSheet* share = nullptr;
     // Measures text in canvas units in the fonts of the interface language in use, as the front
     // end draws it; empty where no fonts are loaded (the scene then estimates).
-    TextMeasure measureText = {};
+    TextMeasureFn measureText = {};
 };
 
+struct Transform;
 using CallId = std::uint64_t;  // 0 is never a valid id
 
 class Scene {
@@ -47,7 +48,7 @@ public:
     Device& device() const { return *device_; }
     AudioOut& audio() const { return *audio_; }
     ShareSheet& share() const { return *share_; }
-    const TextMeasure& measureText() const { return services_.measureText; }
+    const TextMeasureFn& measureText() const { return services_.measureText; }
 
     // Objects ---------------------------------------------------------------------------------
     // The invisible root: every top-level object is its child. Rect = the whole canvas.
@@ -119,6 +120,11 @@ public:
     // enabled behaviour that needsFrames(), a playing animator on an active object, a delayed
     // call or routine waiting. The desktop loop sleeps in its event wait while this is false.
     bool needsFrames() const;
+    // How much scene time the next frame can wait: 0 when something needs every frame (an
+    // animation, a routine, a pending start, a behaviour that needs each frame), the time to
+    // the next delayed call or to the soonest behaviour's next update otherwise, and infinity
+    // when nothing needs frames at all. The front end's loop sleeps until then or until input.
+    double secondsUntilNextFrame() const;
 
     // An exception that escapes a handler, a frame step, an animation, a delayed call or a
     // routine stops there: it is logged, `onFault` (when set) is told what it said, and the rest
@@ -177,7 +183,7 @@ private:
     void forgetObject(GameObject& o);
     void forgetComponent(Component& c);
     GameObject* copyTree(const GameObject& from, GameObject& parent, CloneMap& map);
-    GameObject* hitDown(GameObject& o, Vec2 p, Vec2 origin, Vec2 scale, bool& blocked) const;
+    GameObject* hitDown(GameObject& o, Vec2 p, const Transform& parent, bool& blocked) const;
     void runRoutineStep(Routine& r);
     template <class F>
     void guarded(const char* where, F&& f) {

@@ -21,7 +21,7 @@ bool within(const TextExtent& e, Vec2 box) { return e.width <= box.x + kSlack &&
 
 }  // namespace
 
-TextFit fitText(const TextFitInput& in, const TextMeasure& measure) {
+TextFit fitText(const TextFitInput& in, const TextMeasureFn& measure) {
     TextFit fit;
     fit.fontSize = in.fontSize;
     if (in.text.empty() || !(in.fontSize > 0.0f) || !measure) {
@@ -65,7 +65,7 @@ TextFit fitText(const TextFitInput& in, const TextMeasure& measure) {
     return TextFit{floor, wrapWidth, e, within(e, in.box)};
 }
 
-TextFit fitText(const Text& label, const TextMeasure& measure) {
+TextFit fitText(const Text& label, const TextMeasureFn& measure) {
     const Rect& r = label.gameObject().rect();
     return fitText(TextFitInput{label.text(), label.fontSize(), label.bold(), label.wrap(), Vec2{r.w, r.h}}, measure);
 }

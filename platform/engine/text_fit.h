@@ -21,7 +21,7 @@ struct TextExtent {
 
 // Measures `text` at `fontSize`, broken at "\n" and, when wrapWidth > 0, wrapped at that width
 // (all in the label's own units; a front end scales them to its pixels).
-using TextMeasure =
+using TextMeasureFn =
     std::function<TextExtent(std::string_view text, float fontSize, bool bold, float wrapWidth)>;
 
 // A label shrinks to no less than this share of its font size.
@@ -48,9 +48,9 @@ struct TextFit {
 // the wrapped text to stay more than 15 % larger than the one line. A wrapping label shrinks
 // until its lines fit the height without a word broken between letters. Empty text fits at
 // full size.
-TextFit fitText(const TextFitInput& input, const TextMeasure& measure);
+TextFit fitText(const TextFitInput& input, const TextMeasureFn& measure);
 
 // The same for a label in its object's rect.
-TextFit fitText(const Text& label, const TextMeasure& measure);
+TextFit fitText(const Text& label, const TextMeasureFn& measure);
 
 }  // namespace ninesquare

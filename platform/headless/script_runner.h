@@ -1,9 +1,11 @@
 // Automation scripts: the parser and executor of the script language that drives a scene in
 // the headless twin and in the window (one command a line; the README's "Automation scripts"
-// section is the reference), the keys both front ends send, and the hook through which a
-// component shows its record in a dump. No SDL here: screenshots go through a callback.
+// section is the reference). The keys it sends and the dump lines it writes live in the engine
+// (keys.h, dump.h). No SDL here: screenshots go through a callback.
 #pragma once
 
+#include "platform/engine/dump.h"
+#include "platform/engine/keys.h"
 #include "platform/engine/scene.h"
 
 #include <cstdint>
@@ -16,80 +18,6 @@
 #include <vector>
 
 namespace ninesquare {
-
-// ---- keys -------------------------------------------------------------------------------------
-
-// A key of the game: the keyboard of the window and the script's `key` command send the same.
-struct AppKey {
-    // Enter ends the edit of the focused text field; BankChecker is the developer chord that
-    // opens or closes the puzzle bank checker (Ctrl+Shift+B in the window).
-    enum class Kind { Back, Digit, Delete, Note, Undo, Up, Down, Left, Right, Enter, BankChecker };
-    Kind kind = Kind::Back;
-    int digit = 0;  // 1..9 for Kind::Digit
-    bool operator==(const AppKey&) const = default;
-};
-// "back", "1".."9", "delete", "note", "undo", "up", "down", "left", "right", "enter",
-// "bank-checker"; nullopt otherwise.
-std::optional<AppKey> parseAppKey(std::string_view word);
-std::string appKeyName(const AppKey& key);
-
-// Where keys go. The scene builder fills it (the names are those of the game's own objects).
-struct KeyBindings {
-    std::string padPrefix = "pad:";            // digit D presses the object padPrefix + D
-    std::string deleteButton = "deleteButton";  // Backspace, Delete
-    std::string noteButton = "notButton";       // N
-    std::string undoButton = "adimBackButton";  // Ctrl+Z
-    // The arrow keys: move the selection by (dx, dy) cells, x to the right and y down. Unset:
-    // the arrows do nothing.
-    std::function<void(int dx, int dy)> moveSelection;
-    // Digit keys: when set, a digit goes here instead of pressing the pad button (a scene whose
-    // keyboard digits are typed into a field of their own, as the puzzle entry tool's are).
-    std::function<void(int digit)> typeDigit;
-    // The bank checker chord. Unset: the chord does nothing.
-    std::function<void()> bankChecker;
-};
-
-struct KeyResult {
-    enum class Outcome {
-        Done,         // pressed, the back key sent, or the selection moved
-        NoObject,     // no object of the bound name exists
-        NotPressable, // the object is hidden, not pressable or covered by a panel: nothing
-        NoHook,       // an arrow key with no moveSelection hook, a chord with no hook
-    };
-    Outcome outcome = Outcome::Done;
-    std::string target;  // the object name the key is bound to ("" for back and arrows)
-    std::string coveredBy;  // NotPressable because this panel lies over it ("" otherwise)
-};
-// Sends a key to the scene as a press of its bound button would (see pressLikeAClick).
-KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key);
-
-// Why a press by name did or did not click.
-enum class PressOutcome { Clicked, Hidden, NotPressable, Covered };
-// Presses an object as a click on it would: nothing when it is not active in the hierarchy,
-// has no pressable control, or lies under a panel that blocks input above it; otherwise its
-// control is clicked. `coveredBy` receives the name of a covering panel.
-PressOutcome pressLikeAClick(Scene& scene, GameObject& object, std::string* coveredBy = nullptr);
-
-// ---- dump records -----------------------------------------------------------------------------
-
-struct DumpField {
-    std::string name;
-    std::variant<std::int64_t, double, bool, std::string> value;
-};
-
-// A component that carries a record (a board cell, a pad button, ...) derives from this as well
-// as from Component; `dump` then writes a key "record" with these fields by their names, in
-// the order given.
-class DumpRecord {
-public:
-    virtual ~DumpRecord() = default;
-    virtual void dumpFields(std::vector<DumpField>& out) const = 0;
-};
-
-// One object as one line of JSON (no newline): name, tag, active (in the hierarchy), text and
-// textColor (of its Text, else null), imageColor and sprite (of its Image, else null),
-// pressable, and record when a component is a DumpRecord. Colours are four integers 0..255.
-std::string dumpObject(const GameObject& object);
 
 // ---- scripts ----------------------------------------------------------------------------------
 

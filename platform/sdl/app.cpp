@@ -1,10 +1,10 @@
-// The desktop game's program: the window's event loop that sleeps while nothing changes, and
-// the headless twin that runs a script with a fixed clock (see app.h).
+// The desktop front ends: the window's event loop that sleeps until the session's next frame or
+// input and draws only what changed, and the headless twin that runs a script with a fixed
+// clock; both are thin users of one GameSession (see app.h).
 #include "platform/sdl/app.h"
 
 #include "platform/engine/scene.h"
 #include "platform/headless/fake_clipboard.h"
-#include "platform/headless/fixed_clock.h"
 #include "platform/headless/recording_device.h"
 #include "platform/headless/script_runner.h"
 #include "platform/log.h"
@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/text_service.h"
 #include "platform/os_user.h"
+#include "platform/session/game_session.h"
 #include "platform/sqlite/local_games.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "platform/sqlite/store_location.h"
@@ -26,6 +27,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -33,10 +35,10 @@
 #include <iostream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace ninesquare {
 namespace {
-
-constexpr float kStep = FixedStepClock::kStep;
 
 bool parseDate(const std::string& s, LocalDate& out) {
     int y = 0, m = 0, d = 0;
@@ -162,7 +164,6 @@ void buildProgramScene(const AppOptions& options, const AppProgram& program, Sce
 
 int runHeadless(const AppOptions& options, const AppProgram& program, std::optional<LoadedScript> script) {
     OpenStore opened(options, program);
-    PreferenceStore* store = opened.get();
     LocalGames games(gamesSetupFor(options, program, true),
                      [&program](const std::string& line) { std::cerr << program.name << ": " << line << "\n"; });
     RecordingDevice device(options.language, options.date);
@@ -187,45 +188,31 @@ int runHeadless(const AppOptions& options, const AppProgram& program, std::optio
         if (!text) text = std::make_unique<TextService>();
         return text->measurer(fontLanguageFor(language), 1.0f, 1.0f)(s, size, bold, wrap);
     };
-    Scene scene(sceneServices);
-
-    AppServices services;
-    services.store = store;
-    services.games = games.service();
-    services.setTextLanguage = [&](const std::string& code) {
+    const SceneBuilder build = [&](Scene& scene, AppServices& services) {
+        buildProgramScene(options, program, scene, services);
+    };
+    GameSession session(sceneServices, *opened.get(), build, [&](const std::string& code) {
         language = code;
         if (shots) shots->setLanguage(code);
-    };
-    buildProgramScene(options, program, scene, services);
-    scene.awakePending();
-    store->commit();
-    scene.frame(kStep);
-    store->commit();
+    });
+    session.services().games = games.service();
+    session.start();
     if (options.exitAfterFirstFrame) {
-        screenshots().canvas().draw(scene);
+        screenshots().canvas().draw(session.scene());
         std::cout << "first frame" << std::endl;
         return 0;
     }
     if (!script) return 0;
 
     ScriptHost host;
-    host.scene = &scene;
-    host.keys = &services.keys;
-    host.frame = [&] {
-        scene.frame(kStep);
-        store->commit();
-    };
-    host.afterInput = [&] { store->commit(); };
     host.screenshot = [&](const std::string& path, std::string* error) {
-        return screenshots().save(scene, path, error);
+        return screenshots().save(session.scene(), path, error);
     };
     host.quitRequested = [&] { return device.quitRequested(); };
     host.out = &std::cout;
     host.err = &std::cerr;
-    ScriptRunner runner(std::move(host), std::move(script->parsed), script->label);
-    const int code = runner.runToEnd();
-    store->commit();
-    return code;
+    session.setScript(std::move(script->parsed), script->label, std::move(host));
+    return session.runScriptToEnd();
 }
 
 // ---- the window ---------------------------------------------------------------------------------
@@ -255,18 +242,39 @@ std::optional<AppKey> keyFor(const SDL_Keysym& k) {
     return std::nullopt;
 }
 
+// How the window draws. Software: the display list is executed straight into the window's own
+// surface, which keeps its pixels between frames, and only the damaged rectangles are sent to
+// the screen. Accelerated: it is executed into a texture that keeps them, copied whole to the
+// screen for each drawn frame. NINESQUARE_RENDERER=software|accelerated chooses; without it (or
+// with SDL_RENDER_DRIVER=software) the window takes the accelerated renderer only when the
+// machine has a GPU driver for it, not a software GL rasteriser (llvmpipe, softpipe, swrast).
+enum class DrawPath { Software, Accelerated };
+
+bool softwareGl() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get) return true;
+    const unsigned char* r = get(0x1F01);  // GL_RENDERER
+    const std::string name = r ? reinterpret_cast<const char*>(r) : "";
+    Log::write("Window: the GL driver is " + name);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (name.find(soft) != std::string::npos) return true;
+    return name.empty();
+}
+
 class Window {
 public:
     Window(const AppOptions& options, const AppProgram& program, std::optional<LoadedScript> script)
         : options_(options), program_(program), script_(std::move(script)) {}
     ~Window() {
-        scene_.reset();  // the game first: its last writes still reach the store
+        session_.reset();  // the game first: its last writes still reach the store
         audio_.reset();
         shots_.reset();
         renderer_.reset();
         text_.reset();
         games_.reset();
         opened_.reset();
+        if (target_) SDL_DestroyTexture(target_);
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -276,9 +284,11 @@ public:
 
 private:
     bool open();
+    bool makeRenderer();
+    void outputSize(int& w, int& h) const;
     void handle(const SDL_Event& e);
-    void pointer(int kind, float wx, float wy);  // 0 down, 1 move, 2 up; window coordinates
-    void sendKey(const AppKey& key);
+    Vec2 canvasPoint(float wx, float wy) const;  // window coordinates
+    void pointer(int kind, float wx, float wy);  // 0 down, 1 move, 2 up
     void present();
     void syncTextInput();
 
@@ -287,9 +297,11 @@ private:
     std::optional<LoadedScript> script_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;  // accelerated: the kept frame
+    int targetW_ = 0, targetH_ = 0;
+    DrawPath path_ = DrawPath::Software;
     std::unique_ptr<OpenStore> opened_;
-    PreferenceStore* store_ = nullptr;
-    std::unique_ptr<LocalGames> games_;  // outlives the scene (reset after it)
+    std::unique_ptr<LocalGames> games_;  // outlives the scene (reset after the session)
     std::unique_ptr<TextService> text_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<Screenshots> shots_;
@@ -297,11 +309,11 @@ private:
     SdlDevice device_;
     SdlClipboard clipboard_;
     ClipboardShareSheet share_{clipboard_};
-    std::unique_ptr<Scene> scene_;
-    AppServices services_;
+    std::unique_ptr<GameSession> session_;
+    std::string language_ = "en";
     bool quit_ = false;
     bool redraw_ = true;
-    bool frameWanted_ = false;  // one frame after input, so the game sees the back key
+    bool surfaceLost_ = false;
     SDL_FingerID finger_ = -1;
     bool fingerDown_ = false;
 };
@@ -337,45 +349,131 @@ bool Window::open() {
     const WindowSize size = startingWindowSize(options_, usable.w, usable.h);
     window_ = SDL_CreateWindow(program_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (window_) {
+        const char* choice = std::getenv("NINESQUARE_RENDERER");
+        const char* sdlDriver = std::getenv("SDL_RENDER_DRIVER");
+        const std::string want = choice ? choice : "";
+        bool accelerated = want == "accelerated";
+        if (want.empty() && !(sdlDriver && std::string(sdlDriver) == "software")) {
+            // A GPU shows up as a render node; without one, GL would be a software rasteriser.
+            bool gpu = false;
+            for (int n = 128; n < 136 && !gpu; ++n) {
+                const std::string node = "/dev/dri/renderD" + std::to_string(n);
+                gpu = access(node.c_str(), R_OK | W_OK) == 0;
+            }
+            accelerated = gpu;
+        }
+        if (accelerated) {
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            SDL_RendererInfo info{};
+            if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && want.empty() &&
+                (std::string(info.name).find("opengl") == 0 ? softwareGl() : false)) {
+                SDL_DestroyRenderer(sdlRenderer_);
+                sdlRenderer_ = nullptr;
+            }
+            if (sdlRenderer_) path_ = DrawPath::Accelerated;
+        }
+        if (!sdlRenderer_) {
+            path_ = DrawPath::Software;
+            makeRenderer();
+        }
+    }
     if (!window_ || !sdlRenderer_) {
         std::cerr << program_.name << ": cannot open a window (" << SDL_GetError()
                   << "); run it with --headless --script FILE to play without one\n";
         return false;
     }
+    Log::write(std::string("Window: drawing through the ") +
+               (path_ == DrawPath::Software ? "software renderer into the window's surface"
+                                            : "accelerated renderer into a kept texture"));
     SDL_SetWindowMinimumSize(window_, 180, 320);
     if (SurfacePtr icon = rasteriseIcon("star", 64, 64)) SDL_SetWindowIcon(window_, icon.get());
     SDL_StopTextInput();
     return true;
 }
 
+// Software: a renderer on the window's present surface (made again when the window resizes).
+bool Window::makeRenderer() {
+    if (path_ != DrawPath::Software) return true;
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+    // The window's surface itself, not one that SDL would present through an OpenGL texture of
+    // its own (on a machine without a GPU that starts a software GL rasteriser with a thread
+    // per core, tens of megabytes and their wake-ups).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface);
+    if (sdlRenderer_ && text_) {
+        renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
+        renderer_->setLanguage(language_);
+    }
+    surfaceLost_ = false;
+    return sdlRenderer_ != nullptr;
+}
+
+void Window::outputSize(int& w, int& h) const {
+    w = h = 1;
+    if (path_ == DrawPath::Software) {
+        if (SDL_Surface* s = SDL_GetWindowSurface(window_)) {
+            w = s->w;
+            h = s->h;
+        }
+    } else {
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    }
+}
+
 void Window::present() {
+    if (surfaceLost_ && !makeRenderer()) return;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-    renderer_->draw(*scene_, w, h);
-    SDL_RenderPresent(sdlRenderer_);
+    outputSize(w, h);
+    if (path_ == DrawPath::Software) {
+        const std::vector<PixelRect>& areas = renderer_->paint(session_->scene(), w, h, redraw_);
+        if (!areas.empty()) {
+            std::vector<SDL_Rect> rects;
+            for (const PixelRect& r : areas) rects.push_back({r.x0, r.y0, r.width(), r.height()});
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        }
+    } else {
+        if (!target_ || targetW_ != w || targetH_ != h) {
+            if (target_) SDL_DestroyTexture(target_);
+            target_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            targetW_ = w;
+            targetH_ = h;
+            renderer_->invalidate();
+        }
+        SDL_SetRenderTarget(sdlRenderer_, target_);
+        const std::vector<PixelRect>& areas = renderer_->paint(session_->scene(), w, h, redraw_);
+        SDL_SetRenderTarget(sdlRenderer_, nullptr);
+        if (!areas.empty() || redraw_) {
+            SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(sdlRenderer_, target_, nullptr, nullptr);
+            SDL_RenderPresent(sdlRenderer_);
+        }
+    }
+    const std::uint64_t px = renderer_->painter().lastPixels();
+    if (px > 0) Log::write("Window: drew " + std::to_string(px) + " pixels");
+    session_->markDrawn();
     redraw_ = false;
 }
 
-void Window::pointer(int kind, float wx, float wy) {
+Vec2 Window::canvasPoint(float wx, float wy) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-    const Vec2 p = renderer_->toCanvas(wx * ow / std::max(1, ww), wy * oh / std::max(1, wh));
-    if (kind == 0) scene_->pointerDown(p.x, p.y);
-    else if (kind == 1) scene_->pointerMove(p.x, p.y);
-    else scene_->pointerUp(p.x, p.y);
-    store_->commit();
+    outputSize(ow, oh);
+    return renderer_->toCanvas(wx * ow / std::max(1, ww), wy * oh / std::max(1, wh));
 }
 
-void Window::sendKey(const AppKey& key) {
-    applyKey(*scene_, services_.keys, key);
-    if (key.kind == AppKey::Kind::Back) frameWanted_ = true;
-    store_->commit();
+void Window::pointer(int kind, float wx, float wy) {
+    const Vec2 p = canvasPoint(wx, wy);
+    if (kind == 0) session_->pointerDown(p);
+    else if (kind == 1) session_->pointerMove(p);
+    else session_->pointerUp(p);
 }
 
 void Window::syncTextInput() {
-    const bool want = scene_->focusedInput() != nullptr;
+    const bool want = session_->scene().focusedInput() != nullptr;
     if (want && !SDL_IsTextInputActive()) SDL_StartTextInput();
     else if (!want && SDL_IsTextInputActive()) SDL_StopTextInput();
 }
@@ -384,9 +482,15 @@ void Window::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surfaceLost_ = path_ == DrawPath::Software;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
                 redraw_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (renderer_) renderer_->invalidate();
+            redraw_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -402,13 +506,9 @@ void Window::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            int mx = 0, my = 0, ww = 1, wh = 1, ow = 1, oh = 1;
+            int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
-            SDL_GetWindowSize(window_, &ww, &wh);
-            SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-            const Vec2 p = renderer_->toCanvas(static_cast<float>(mx) * ow / ww, static_cast<float>(my) * oh / wh);
-            scene_->wheel(p.x, p.y, e.wheel.preciseY);
-            store_->commit();
+            session_->wheel(canvasPoint(static_cast<float>(mx), static_cast<float>(my)), e.wheel.preciseY);
             break;
         }
         case SDL_FINGERDOWN:
@@ -429,12 +529,11 @@ void Window::handle(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN: {
-            if (scene_->focusedInput()) {
-                if (e.key.keysym.sym == SDLK_BACKSPACE) scene_->textBackspace();
+            if (session_->scene().focusedInput()) {
+                if (e.key.keysym.sym == SDLK_BACKSPACE) session_->textBackspace();
                 else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
                          e.key.keysym.sym == SDLK_ESCAPE)
-                    scene_->endTextEdit();
-                store_->commit();
+                    session_->endTextEdit();
                 break;
             }
             const auto key = keyFor(e.key.keysym);
@@ -442,14 +541,11 @@ void Window::handle(const SDL_Event& e) {
             const bool arrow = key->kind == AppKey::Kind::Up || key->kind == AppKey::Kind::Down ||
                                key->kind == AppKey::Kind::Left || key->kind == AppKey::Kind::Right;
             if (e.key.repeat && !arrow && key->kind != AppKey::Kind::Delete) break;
-            sendKey(*key);
+            session_->key(*key);
             break;
         }
         case SDL_TEXTINPUT:
-            if (scene_->focusedInput()) {
-                scene_->typeText(e.text.text);
-                store_->commit();
-            }
+            if (session_->scene().focusedInput()) session_->typeText(e.text.text);
             break;
         default: break;
     }
@@ -458,7 +554,6 @@ void Window::handle(const SDL_Event& e) {
 int Window::run() {
     if (!open()) return 1;
     opened_ = std::make_unique<OpenStore>(options_, program_);
-    store_ = opened_->get();
     games_ = std::make_unique<LocalGames>(gamesSetupFor(options_, program_, false), [this](const std::string& line) {
         std::cerr << program_.name << ": " << line << "\n";
     });
@@ -466,97 +561,66 @@ int Window::run() {
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
     shots_ = std::make_unique<Screenshots>(*text_);
     audio_ = std::make_unique<SdlAudioOut>();
+    const SceneBuilder build = [this](Scene& scene, AppServices& services) {
+        buildProgramScene(options_, program_, scene, services);
+    };
     Services sceneServices{&device_, audio_.get(), &share_};
     sceneServices.measureText = [this](std::string_view s, float size, bool bold, float wrap) {
         return text_->measurer(renderer_->fontLanguage(), 1.0f, 1.0f)(s, size, bold, wrap);
     };
-    scene_ = std::make_unique<Scene>(sceneServices);
-    services_.store = store_;
-    services_.games = games_->service();
-    services_.setTextLanguage = [this](const std::string& code) {
-        renderer_->setLanguage(code);
-        shots_->setLanguage(code);
-    };
-    buildProgramScene(options_, program_, *scene_, services_);
-    scene_->awakePending();
-    store_->commit();
-    scene_->frame(kStep);
-    store_->commit();
+    session_ = std::make_unique<GameSession>(sceneServices, *opened_->get(), build,
+                                             [this](const std::string& code) {
+                                                 language_ = code;
+                                                 if (renderer_) renderer_->setLanguage(code);
+                                                 shots_->setLanguage(code);
+                                             });
+    session_->services().games = games_->service();
+    session_->start();
     present();
     Log::write("Window: first frame presented");
-    std::uint64_t drawn = scene_->changeCounter();
     if (options_.exitAfterFirstFrame) {
         std::cout << "first frame" << std::endl;
         return 0;
     }
 
-    std::unique_ptr<ScriptRunner> runner;
-    int exitCode = 0;
-    std::int64_t scriptFrames = 0;
     if (script_) {
         ScriptHost host;
-        host.scene = scene_.get();
-        host.keys = &services_.keys;
-        host.afterInput = [this] { store_->commit(); };
         host.screenshot = [this](const std::string& path, std::string* error) {
-            return shots_->save(*scene_, path, error);
+            return shots_->save(session_->scene(), path, error);
         };
         host.quitRequested = [this] { return device_.quitRequested(); };
         host.out = &std::cout;
         host.err = &std::cerr;
-        runner = std::make_unique<ScriptRunner>(std::move(host), std::move(script_->parsed), script_->label);
+        session_->setScript(std::move(script_->parsed), script_->label, std::move(host));
     }
 
-    const Uint64 frameMs = 1000 / 60;
-    Uint64 lastFrame = SDL_GetTicks64();
+    // The loop sleeps in its event wait until input or the next frame the session asks for:
+    // the display's rate while something moves, the clock's next second in an open game,
+    // forever on a still screen (waking each second only while a sound device is open).
+    const auto now = [] { return static_cast<double>(SDL_GetTicks64()) / 1000.0; };
+    std::uint64_t wakes = 0;
     while (!quit_ && !device_.quitRequested()) {
         // The script runs its commands between frames; its waits are frames of exactly 1/60 s.
-        if (runner && !runner->finished() && scriptFrames == 0) {
-            scriptFrames = runner->step();
-            if (runner->finished()) {
-                // A failed script or `quit` ends the game; a script that just ran out of lines
-                // leaves the window to the player.
-                exitCode = runner->exitCode();
-                const bool end = exitCode != 0 || runner->quitRequested();
-                runner.reset();
-                if (end) break;
-            }
-        }
-        const bool wantFrame = scene_->needsFrames() || scriptFrames > 0 || frameWanted_;
-        if (scene_->changeCounter() != drawn || redraw_) {
-            present();
-            drawn = scene_->changeCounter();
-        }
-        Uint64 now = SDL_GetTicks64();
-        int timeout = 1000;
-        if (wantFrame) timeout = static_cast<int>(now - lastFrame >= frameMs ? 0 : frameMs - (now - lastFrame));
+        if (session_->scriptRunning() && !session_->advanceScript()) break;
+        if (session_->needsRedraw() || redraw_) present();
+        const double sleep = session_->sleepFor(now());
+        int timeout = -1;
+        if (sleep != GameSession::kForever) timeout = static_cast<int>(std::ceil(sleep * 1000.0));
+        else if (audio_->deviceOpen()) timeout = 1000;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, timeout)) {
+        const bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
+        ++wakes;
+        if (got) {
             handle(e);
             while (SDL_PollEvent(&e)) handle(e);
             syncTextInput();
         }
         audio_->idle();
-        now = SDL_GetTicks64();
-        if (wantFrame || frameWanted_ || scene_->needsFrames()) {
-            if (now - lastFrame >= frameMs) {
-                const float dt = scriptFrames > 0 ? kStep : std::min(0.1f, (now - lastFrame) / 1000.0f);
-                scene_->frame(dt);
-                store_->commit();
-                frameWanted_ = false;
-                lastFrame = now;
-                if (scriptFrames > 0 && runner) {
-                    runner->frameDone();
-                    --scriptFrames;
-                }
-                syncTextInput();
-            }
-        } else {
-            lastFrame = now - frameMs;  // after a sleep the next frame steps 1/60 s, not the sleep
-        }
+        if (session_->frameIfDue(now())) syncTextInput();
     }
-    store_->commit();
-    return exitCode;
+    Log::write("Window: " + std::to_string(wakes) + " wake-ups, " + std::to_string(session_->framesRun()) +
+               " frames, " + std::to_string(renderer_->painter().pixelsPainted()) + " pixels drawn");
+    return session_->exitCode();
 }
 
 }  // namespace

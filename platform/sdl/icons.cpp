@@ -8,12 +8,6 @@
 
 namespace ninesquare {
 
-const char* iconSource(std::string_view name) {
-    for (const auto& icon : embeddedIcons())
-        if (name == icon.name) return icon.svg;
-    return nullptr;
-}
-
 SurfacePtr rasteriseIcon(std::string_view name, int w, int h) {
     const char* svg = iconSource(name);
     if (!svg || w <= 0 || h <= 0) return nullptr;

@@ -1,11 +1,10 @@
-// Drawing a Scene through SDL: shapes from coverage masks, text from the text service, icons
-// from the embedded SVGs, all cached as textures per pixel size (see renderer.h).
+// Executing the display list through SDL: shapes from coverage masks, text from the text service,
+// icons from the embedded SVGs, all cached as textures per pixel size (see renderer.h).
 #include "platform/sdl/renderer.h"
 
 #include "platform/log.h"
 #include "platform/sdl/icons.h"
 #include "platform/sdl/shapes.h"
-#include "platform/sdl/sprites.h"
 
 #include <filesystem>
 #include <SDL_image.h>
@@ -19,8 +18,6 @@ namespace {
 
 Uint8 channel(float v) { return static_cast<Uint8>(Color::toByte(v)); }
 
-int px(float v) { return static_cast<int>(std::lround(v)); }
-
 // Corner tiles are cut from a mask just large enough to hold all four corners.
 constexpr int kWholeMaskArea = 160 * 160;
 
@@ -29,28 +26,12 @@ std::string sizeKey(const char* kind, int a, int b, int c, int d) {
            std::to_string(c) + "," + std::to_string(d);
 }
 
-SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{};
-    if (!SDL_IntersectRect(&a, &b, &out)) out = {a.x, a.y, 0, 0};
-    return out;
-}
+SDL_Rect sdlRect(const PixelRect& r) { return {r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)}; }
 
 }  // namespace
 
-std::string fontLanguageFor(std::string_view code) {
-    std::string c;
-    for (char ch : code) c += ch == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const std::string base = c.substr(0, c.find('-'));
-    if (base == "zh") {
-        const bool traditional = c.find("hant") != std::string::npos || c.find("-tw") != std::string::npos ||
-                                 c.find("-hk") != std::string::npos || c.find("-mo") != std::string::npos;
-        return traditional ? "zh-tw" : "zh-cn";
-    }
-    if (base.empty()) return "en";
-    return base;
-}
-
-SceneRenderer::SceneRenderer(SDL_Renderer* target, TextService& text) : target_(target), text_(text) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* target, TextService& text)
+    : target_(target), text_(text), painter_(text) {}
 
 SceneRenderer::~SceneRenderer() {
     for (Cache* c : {&textCache_, &maskCache_, &iconCache_})
@@ -58,139 +39,57 @@ SceneRenderer::~SceneRenderer() {
             if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-void SceneRenderer::setLanguage(std::string_view languageCode) { fontLang_ = fontLanguageFor(languageCode); }
-
-Vec2 SceneRenderer::toCanvas(float x, float y) const {
-    return {(x - offsetX_) / scale_, (y - offsetY_) / scale_};
-}
-
 std::size_t SceneRenderer::cachedTextures() const {
     return textCache_.size() + maskCache_.size() + iconCache_.size();
 }
 
-void SceneRenderer::draw(const Scene& scene, int outW, int outH) {
-    ++drawNumber_;
-    scale_ = std::min(outW / kCanvasWidth, outH / kCanvasHeight);
-    if (!(scale_ > 0.0f)) scale_ = 1.0f;
-    offsetX_ = std::floor((outW - kCanvasWidth * scale_) * 0.5f);
-    offsetY_ = std::floor((outH - kCanvasHeight * scale_) * 0.5f);
+const std::vector<PixelRect>& SceneRenderer::paint(const Scene& scene, int outW, int outH, bool full) {
+    const std::vector<PixelRect>& areas = painter_.paint(scene, outW, outH, full);
+    execute(painter_.list(), areas);
+    return areas;
+}
 
-    Color background{0.0f, 0.0f, 0.0f, 1.0f};
-    for (const Camera* cam : scene.root().getComponentsInChildren<Camera>(true)) {
-        if (cam->isActiveAndEnabled()) {
-            background = cam->backgroundColor();
-            break;
+void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect>& areas) {
+    if (areas.empty()) return;
+    ++drawNumber_;
+    const Color& bg = list.background;
+    for (const PixelRect& area : areas) {
+        if (area.empty()) continue;
+        clip_ = {-1, -1, -1, -1};
+        SDL_RenderSetClipRect(target_, nullptr);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+        const SDL_Rect r = sdlRect(area);
+        SDL_RenderFillRect(target_, &r);
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        for (const DrawItem& item : list.items) {
+            const PixelRect b = item.bounds();
+            if (!b.overlaps(area)) continue;
+            setClip(item.clip.intersect(area));
+            drawItem(item, list.fontLanguage);
         }
     }
     SDL_RenderSetClipRect(target_, nullptr);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, channel(background.r), channel(background.g), channel(background.b), 255);
-    SDL_RenderClear(target_);
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-
-    // Scroll views show their content only inside the viewport.
-    viewports_.clear();
-    for (const ScrollBar* bar : scene.root().getComponentsInChildren<ScrollBar>(true))
-        if (bar->viewport) viewports_.insert(bar->viewport);
-
-    // The text being typed into ends in a caret.
-    caretTexts_.clear();
-    if (const TextInput* input = scene.focusedInput()) {
-        const Text* t = input->display ? input->display : input->gameObject().getComponentInChildren<Text>();
-        if (t) caretTexts_.insert(t);
-    }
-
-    clips_.clear();
-    pushClip({px(offsetX_), px(offsetY_), px(kCanvasWidth * scale_), px(kCanvasHeight * scale_)});
-    drawObject(scene.root(), {0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f);
-    popClip();
-    SDL_RenderSetClipRect(target_, nullptr);
+    clip_ = {-1, -1, -1, -1};
 
     trim(textCache_, 600);
     trim(maskCache_, 300);
     trim(iconCache_, 300);
 }
 
-void SceneRenderer::drawObject(const GameObject& o, Vec2 origin, Vec2 scale, float alpha) {
-    if (!o.activeSelf()) return;
-    alpha *= o.alpha();
-    if (alpha <= 0.0f) return;
-    const Rect& r = o.rect();
-    const Vec2 s = o.localScale();
-    // The same transform as the scene's hit-testing: scale about the centre of the own rect.
-    const Vec2 myOrigin{origin.x + scale.x * (r.x + r.w * 0.5f * (1.0f - s.x)),
-                        origin.y + scale.y * (r.y + r.h * 0.5f * (1.0f - s.y))};
-    const Vec2 myScale{scale.x * s.x, scale.y * s.y};
-    const Rect world{myOrigin.x, myOrigin.y, r.w * myScale.x, r.h * myScale.y};
-
-    for (const auto& c : o.components()) {
-        if (!c->enabled() || c->destroyPending()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(c.get())) drawImage(*image, world, myScale, alpha);
-        else if (const auto* text = dynamic_cast<const Text*>(c.get())) drawText(*text, world, myScale, alpha);
-    }
-
-    const bool clip = viewports_.count(&o) != 0;
-    if (clip) {
-        pushClip({px(world.x * scale_ + offsetX_), px(world.y * scale_ + offsetY_),
-                  px((world.x + world.w) * scale_ + offsetX_) - px(world.x * scale_ + offsetX_),
-                  px((world.y + world.h) * scale_ + offsetY_) - px(world.y * scale_ + offsetY_)});
-    }
-    for (std::size_t i = 0; i < o.childCount(); ++i) drawObject(*o.child(i), myOrigin, myScale, alpha);
-    if (clip) popClip();
+void SceneRenderer::setClip(const PixelRect& r) {
+    if (r == clip_) return;
+    clip_ = r;
+    const SDL_Rect c = sdlRect(r);
+    SDL_RenderSetClipRect(target_, &c);
 }
 
-void SceneRenderer::pushClip(const SDL_Rect& r) {
-    clips_.push_back(clips_.empty() ? r : intersect(clips_.back(), r));
-    SDL_RenderSetClipRect(target_, &clips_.back());
-}
-
-void SceneRenderer::popClip() {
-    clips_.pop_back();
-    if (clips_.empty()) SDL_RenderSetClipRect(target_, nullptr);
-    else SDL_RenderSetClipRect(target_, &clips_.back());
-}
-
-void SceneRenderer::drawImage(const Image& image, Rect world, Vec2 worldScale, float alpha) {
-    Color c = image.displayColor();
-    c.a *= alpha;
-    if (c.a <= 0.0f) return;
-    const float k = image.imageScale();
-    if (k != 1.0f) {
-        const Vec2 centre = world.centre();
-        world = {centre.x - world.w * k * 0.5f, centre.y - world.h * k * 0.5f, world.w * k, world.h * k};
-    }
-    const int x0 = px(world.x * scale_ + offsetX_), y0 = px(world.y * scale_ + offsetY_);
-    const int x1 = px((world.x + world.w) * scale_ + offsetX_), y1 = px((world.y + world.h) * scale_ + offsetY_);
-    if (x1 <= x0 || y1 <= y0) return;
-
-    const std::string& name = image.sprite();
-    const SpriteLook* look = name.empty() ? nullptr : findSprite(name);
-    if (!look) {
-        if (!name.empty() && unknownSprites_.insert(name).second)
-            Log::write("Renderer: unknown sprite \"" + name + "\", drawn as a plain box");
-        const float radius = image.cornerRadius() * std::min(std::fabs(worldScale.x), std::fabs(worldScale.y)) * scale_;
-        drawRounded(x0, y0, x1, y1, px(radius), 0, c);
-        return;
-    }
-    const int side = std::min(x1 - x0, y1 - y0);
-    for (const SpriteLayer& layer : look->layers) {
-        Color lc = layer.ownColor ? Color{layer.tint.r, layer.tint.g, layer.tint.b, layer.tint.a * c.a} : c * layer.tint;
-        if (lc.a <= 0.0f) continue;
-        const int inset = px(layer.inset * side);
-        const int a0 = x0 + inset, b0 = y0 + inset, a1 = x1 - inset, b1 = y1 - inset;
-        if (a1 <= a0 || b1 <= b0) continue;
-        const int s = std::min(a1 - a0, b1 - b0);
-        switch (layer.kind) {
-            case SpriteLayer::Kind::Box:
-                drawRounded(a0, b0, a1, b1, px(layer.radius * s), 0, lc);
-                break;
-            case SpriteLayer::Kind::Ring:
-                drawRounded(a0, b0, a1, b1, px(layer.radius * s), std::max(1, px(layer.rim * s)), lc);
-                break;
-            case SpriteLayer::Kind::Icon:
-                drawIcon(layer.icon, a0, b0, a1, b1, lc);
-                break;
-        }
+void SceneRenderer::drawItem(const DrawItem& item, const std::string& lang) {
+    const PixelRect& r = item.rect;
+    switch (item.kind) {
+        case DrawItem::Kind::Box: drawRounded(r.x0, r.y0, r.x1, r.y1, item.radius, item.rim, item.color); break;
+        case DrawItem::Kind::Icon: drawIcon(item.name, r.x0, r.y0, r.x1, r.y1, item.color); break;
+        case DrawItem::Kind::Text: drawText(item, lang); break;
     }
 }
 
@@ -301,75 +200,29 @@ void SceneRenderer::drawIcon(const std::string& name, int x0, int y0, int x1, in
     tintAndCopy(*t, x0, y0, c);
 }
 
-void SceneRenderer::drawText(const Text& text, Rect world, Vec2 worldScale, float alpha) {
-    const bool caret = caretTexts_.count(&text) != 0;
-    if (text.text().empty() && !caret) return;
-    Color c = text.color();
-    c.a *= alpha;
-    if (c.a <= 0.0f) return;
-    const float unit = std::fabs(worldScale.y) * scale_;
-    const int requested = px(text.fontSize() * unit);
-    if (requested < 1) return;
-    const int boxW = px(world.w * scale_), boxH = px(world.h * scale_);
-    if (caret) drawCaret(text, world, requested, c);
-    if (text.text().empty()) return;
-    const TextAlign align = text.hAlign() == HAlign::Left    ? TextAlign::Left
-                            : text.hAlign() == HAlign::Right ? TextAlign::Right
-                                                             : TextAlign::Center;
-    const std::string key = text.text() + '\x1f' + fontLang_ + '\x1f' + std::to_string(requested) +
-                            (text.bold() ? "b" : "r") + (text.wrap() ? "w" : "n") +
-                            std::to_string(static_cast<int>(align)) + ':' + std::to_string(boxW) + 'x' +
-                            std::to_string(boxH);
+void SceneRenderer::drawText(const DrawItem& item, const std::string& lang) {
+    const std::string key = item.name + '\x1f' + lang + '\x1f' + std::to_string(item.pixelSize) +
+                            (item.bold ? "b" : "r") + std::to_string(static_cast<int>(item.align)) + ':' +
+                            std::to_string(item.wrapWidth);
     auto it = textCache_.find(key);
     Cached* t = nullptr;
     if (it != textCache_.end()) {
         t = &it->second;
     } else {
         TextRequest req;
-        req.text = text.text();
-        req.lang = fontLang_;
-        req.bold = text.bold();
-        req.align = align;
-        // The size and the wrapping come from the label's fit, measured at this output's scale.
-        const TextFit fit = fitText(text, text_.measurer(fontLang_, std::fabs(worldScale.x) * scale_, unit));
-        req.wrapWidth = fit.wrapWidth > 0.0f ? std::max(1, boxW) : 0;
-        const int size = std::max(1, px(fit.fontSize * unit));
-        req.pixelSize = size;
+        req.text = item.name;
+        req.lang = lang;
+        req.bold = item.bold;
+        req.align = item.align;
+        req.wrapWidth = item.wrapWidth;
+        req.pixelSize = item.pixelSize;
         TextMetrics m;
         SurfacePtr surface = text_.render(req, &m);
         t = fromSurface(textCache_, key, std::move(surface), m.margin);
     }
     t->used = drawNumber_;
     if (!t->texture) return;
-    const int inkW = t->w - 2 * t->margin, inkH = t->h - 2 * t->margin;
-    const int bx = px(world.x * scale_ + offsetX_), by = px(world.y * scale_ + offsetY_);
-    int x = bx, y = by;
-    if (text.hAlign() == HAlign::Center) x = bx + (boxW - inkW) / 2;
-    else if (text.hAlign() == HAlign::Right) x = bx + boxW - inkW;
-    if (text.vAlign() == VAlign::Middle) y = by + (boxH - inkH) / 2;
-    else if (text.vAlign() == VAlign::Bottom) y = by + boxH - inkH;
-    tintAndCopy(*t, x - t->margin, y - t->margin, c);
-}
-
-// A bar after the last line of a text being typed into (placed by the text's own layout).
-void SceneRenderer::drawCaret(const Text& text, Rect world, int pixelSize, Color c) {
-    TextRequest req;
-    req.text = text.text();
-    req.lang = fontLang_;
-    req.bold = text.bold();
-    req.pixelSize = pixelSize;
-    const TextMetrics m = text_.measure(req);
-    const int boxW = px(world.w * scale_), boxH = px(world.h * scale_);
-    const int bx = px(world.x * scale_ + offsetX_), by = px(world.y * scale_ + offsetY_);
-    const int h = std::max(m.height, pixelSize);
-    int x = bx + m.width;
-    if (text.hAlign() == HAlign::Center) x = bx + (boxW + m.width) / 2;
-    else if (text.hAlign() == HAlign::Right) x = bx + boxW;
-    int y = by;
-    if (text.vAlign() == VAlign::Middle) y = by + (boxH - h) / 2;
-    else if (text.vAlign() == VAlign::Bottom) y = by + boxH - h;
-    const int w = std::max(2, pixelSize / 16);
-    fillBox(x + w, y + h / 8, x + 2 * w, y + h - h / 8, c);
+    tintAndCopy(*t, item.rect.x0 - t->margin, item.rect.y0 - t->margin, item.color);
 }
 
 void SceneRenderer::trim(Cache& cache, std::size_t keep) {
@@ -400,7 +253,7 @@ OffscreenCanvas::~OffscreenCanvas() {
 
 void OffscreenCanvas::draw(const Scene& scene) {
     if (!renderer_) return;
-    scene_->draw(scene, surface_->w, surface_->h);
+    scene_->paint(scene, surface_->w, surface_->h, fullRedraw_);
     SDL_RenderPresent(renderer_);
 }
 

@@ -1,9 +1,10 @@
-// The scene renderer shared by the window and the headless twin: draws a Scene bottom-up
-// through an SDL_Renderer (later siblings on top, alpha and scale inherited), with the canvas
-// of 1080 x 1920 units scaled uniformly to the output and letterboxed. Drawing never changes
-// the scene.
+// The SDL executor of the display list, shared by the window and the headless twin: the core
+// builds the list (platform/draw) and says what changed; this draws those rectangles through an
+// SDL_Renderer, with shapes from coverage masks, text from the text service and icons from the
+// embedded SVGs, all cached as textures per pixel size. Drawing never changes the scene.
 #pragma once
 
+#include "platform/draw/damage.h"
 #include "platform/engine/scene.h"
 #include "platform/sdl/text_service.h"
 
@@ -18,10 +19,6 @@
 
 namespace ninesquare {
 
-// Maps a device-style language code ("tr", "zh-Hans", "ja", "ko", "pt-BR", ...) to the
-// fontconfig language that picks the fonts for it ("tr", "zh-cn", "ja", "ko", "pt").
-std::string fontLanguageFor(std::string_view languageCode);
-
 class SceneRenderer {
 public:
     // Neither is owned; both must outlive the renderer. Textures are made for `target`.
@@ -31,17 +28,26 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // The interface language the fonts are chosen for (a device-style code, default "en").
-    void setLanguage(std::string_view languageCode);
-    const std::string& fontLanguage() const { return fontLang_; }
+    void setLanguage(std::string_view languageCode) { painter_.builder().setLanguage(languageCode); }
+    const std::string& fontLanguage() const { return painter_.list().fontLanguage; }
 
     // Draws the whole scene on an output of outW x outH pixels: clears it with the colour of the
     // first active Camera (black without one), then the canvas, letterboxed. Does not present.
-    void draw(const Scene& scene, int outW, int outH);
+    void draw(const Scene& scene, int outW, int outH) { paint(scene, outW, outH, true); }
+    // Draws only what changed since the last paint or draw on this target (everything the first
+    // time, or when `full`); returns the rectangles drawn (none: the output is unchanged).
+    const std::vector<PixelRect>& paint(const Scene& scene, int outW, int outH, bool full = false);
+    // Executes `list` inside `areas` only: each is cleared with the background, then every item
+    // that meets it is drawn clipped to it.
+    void execute(const DisplayList& list, const std::vector<PixelRect>& areas);
+    // The target's pixels are no longer those of the last paint: the next one draws everything.
+    void invalidate() { painter_.invalidate(); }
+    FramePainter& painter() { return painter_; }
 
     // The mapping of the last draw: pixels per canvas unit and the canvas's top-left corner.
-    float scale() const { return scale_; }
+    float scale() const { return painter_.list().scale; }
     // A point of the output (pixels) in canvas units.
-    Vec2 toCanvas(float px, float py) const;
+    Vec2 toCanvas(float px, float py) const { return painter_.list().toCanvas(px, py); }
 
     // Textures held in the caches (for tests and the memory report).
     std::size_t cachedTextures() const;
@@ -55,30 +61,22 @@ private:
     };
     using Cache = std::unordered_map<std::string, Cached>;
 
-    void drawObject(const GameObject& o, Vec2 origin, Vec2 scale, float alpha);
-    void drawImage(const Image& image, Rect world, Vec2 worldScale, float alpha);
-    void drawText(const Text& text, Rect world, Vec2 worldScale, float alpha);
-    void drawCaret(const Text& text, Rect world, int pixelSize, Color c);
+    void drawItem(const DrawItem& item, const std::string& lang);
+    void drawText(const DrawItem& item, const std::string& lang);
     void fillBox(int x0, int y0, int x1, int y1, Color c);
     void drawRounded(int x0, int y0, int x1, int y1, int radius, int rim, Color c);
     void drawIcon(const std::string& name, int x0, int y0, int x1, int y1, Color c);
     Cached* fromSurface(Cache& cache, const std::string& key, SurfacePtr surface, int margin);
     void tintAndCopy(const Cached& t, int x, int y, Color c);
     void trim(Cache& cache, std::size_t keep);
-    void pushClip(const SDL_Rect& r);
-    void popClip();
+    void setClip(const PixelRect& r);
 
     SDL_Renderer* target_;
     TextService& text_;
-    std::string fontLang_ = "en";
-    float scale_ = 1.0f;
-    float offsetX_ = 0.0f, offsetY_ = 0.0f;
+    FramePainter painter_;
     std::uint64_t drawNumber_ = 0;
     Cache textCache_, maskCache_, iconCache_;
-    std::unordered_set<const GameObject*> viewports_;
-    std::unordered_set<const Text*> caretTexts_;  // texts of focused inputs show a caret
-    std::vector<SDL_Rect> clips_;
-    std::unordered_set<std::string> unknownSprites_;
+    PixelRect clip_{-1, -1, -1, -1};
 };
 
 // A software canvas of its own (no display needed): draws a scene at a fixed pixel size and
@@ -92,8 +90,10 @@ public:
 
     bool ok() const { return renderer_ != nullptr; }
     SceneRenderer& renderer() { return *scene_; }
-    // Draws the scene; the result stays in surface() until the next draw.
+    // Draws the scene; the result stays in surface() until the next draw. Only what changed
+    // since the last draw is redrawn, unless full redraws are asked for.
     void draw(const Scene& scene);
+    void setFullRedraw(bool on) { fullRedraw_ = on; }
     SDL_Surface* surface() const { return surface_; }
     // The pixel at (x, y) of the last draw as {r, g, b, a}.
     std::array<int, 4> pixel(int x, int y) const;
@@ -104,6 +104,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
+    bool fullRedraw_ = false;
 };
 
 }  // namespace ninesquare

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/audio.h"
-#include "platform/sdl/sound_synth.h"
+#include "platform/sound_synth.h"
 
 #include <SDL.h>
 

@@ -439,9 +439,13 @@ TextService::Layout TextService::layout(const TextRequest& req) {
     return out;
 }
 
-TextMetrics TextService::measure(const TextRequest& request) { return layout(request).metrics; }
+TextMetrics TextService::measure(const TextRequest& request) {
+    TextMetrics m = layout(request).metrics;
+    m.margin = marginFor(request.pixelSize);
+    return m;
+}
 
-TextMeasure TextService::measurer(std::string lang, float unitX, float unitY) {
+TextMeasureFn TextService::measurer(std::string lang, float unitX, float unitY) {
     return [this, lang = std::move(lang), unitX, unitY](std::string_view text, float fontSize, bool bold,
                                                         float wrapWidth) {
         TextRequest req;

@@ -2,6 +2,7 @@
 // through fontconfig by language, so every script the game speaks renders without empty boxes.
 #pragma once
 
+#include "platform/draw/text_layout.h"
 #include "platform/engine/text_fit.h"
 
 #include <SDL.h>
@@ -22,31 +23,7 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-enum class TextAlign { Left, Center, Right };
-
-// What to lay out. Sizes are in pixels of the target (the renderer scales canvas units first).
-struct TextRequest {
-    std::string_view text;    // UTF-8; "\n" breaks lines, "\r\n" counts as one break
-    std::string_view lang;    // fontconfig language ("en", "tr", "zh-cn", "ja", "ko", ...)
-    int pixelSize = 32;       // the em size
-    bool bold = false;
-    int wrapWidth = 0;        // break lines to fit this width; 0 = only at "\n"
-    TextAlign align = TextAlign::Center;  // lines within the block
-    float lineSpacing = 1.0f;  // multiplies the line advance
-};
-
-struct TextMetrics {
-    int width = 0;      // the widest line
-    int height = 0;     // first line's top to last line's bottom
-    int lines = 0;
-    int ascent = 0;     // of the first line: top to baseline
-    bool brokeWord = false;  // a word wider than wrapWidth was broken between letters
-    // render() only: the blank border of the surface on every side (glyphs may overhang their
-    // advance); the block's top-left corner lies at (margin, margin) in the surface.
-    int margin = 0;
-};
-
-class TextService {
+class TextService : public TextMeasure {
 public:
     // Starts fontconfig and SDL_ttf (needs no display and no SDL_Init).
     TextService();
@@ -57,11 +34,11 @@ public:
     // False when SDL_ttf or fontconfig could not start; then every call returns empty results.
     bool ok() const { return ok_; }
 
-    // Measures without drawing.
-    TextMetrics measure(const TextRequest& request);
+    // Measures without drawing (the margin is the one render() would keep).
+    TextMetrics measure(const TextRequest& request) override;
     // A measure for fitText: label units times unitX / unitY are pixels (sizes round to whole
     // pixels, as drawing does); `lang` as in TextRequest. The service must outlive it.
-    TextMeasure measurer(std::string lang, float unitX, float unitY);
+    TextMeasureFn measurer(std::string lang, float unitX, float unitY);
     // Draws the block as white ink whose alpha is the coverage (tint it with a colour mod);
     // nullptr for text with no visible ink (empty or blanks only), with metrics still filled.
     SurfacePtr render(const TextRequest& request, TextMetrics* metrics = nullptr);

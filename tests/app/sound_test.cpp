@@ -1,6 +1,6 @@
 // The synthesised clips, and that a played clip really reaches an SDL audio device.
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sound_synth.h"
+#include "platform/sound_synth.h"
 
 #include <gtest/gtest.h>
 

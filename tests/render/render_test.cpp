@@ -1,7 +1,7 @@
 // Frames of small scenes drawn headless through the software renderer, checked at chosen pixels.
 #include "platform/engine/engine.h"
 #include "platform/sdl/renderer.h"
-#include "platform/sdl/sprites.h"
+#include "platform/draw/sprites.h"
 #include "platform/sdl/text_service.h"
 
 #include <gtest/gtest.h>

@@ -72,7 +72,7 @@ protected:
 
     // Judges every text of the scene, shown or hidden, as the scene stands now.
     void judge(const std::string& step) {
-        const TextMeasure measure = text_->measurer(fontLanguage(), 1.0f, 1.0f);
+        const TextMeasureFn measure = text_->measurer(fontLanguage(), 1.0f, 1.0f);
         judgeChildren(scene->root(), step, measure);
         ++steps_;
         if (const char* dir = std::getenv("NINESQUARE_FIT_SHOTS"); dir != nullptr && *dir != '\0') {
@@ -85,7 +85,7 @@ protected:
         }
     }
 
-    void judgeChildren(const GameObject& parent, const std::string& step, const TextMeasure& measure) {
+    void judgeChildren(const GameObject& parent, const std::string& step, const TextMeasureFn& measure) {
         const bool scrolls = isScrollContent(parent);
         std::vector<Placed> texts, pictures;
         for (std::size_t i = 0; i < parent.childCount(); ++i) {

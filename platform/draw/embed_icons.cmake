@@ -3,7 +3,7 @@
 file(GLOB icons "${ICON_DIR}/*.svg")
 list(SORT icons)
 set(body "// Generated from data/icons/*.svg at build time: the game's icons, drawn by us.\n")
-string(APPEND body "#include \"platform/sdl/icons.h\"\n\nnamespace ninesquare {\n\n")
+string(APPEND body "#include \"platform/draw/icon_sources.h\"\n\nnamespace ninesquare {\n\n")
 string(APPEND body "const std::vector<EmbeddedIcon>& embeddedIcons() {\n")
 string(APPEND body "    static const std::vector<EmbeddedIcon> icons = {\n")
 foreach(icon IN LISTS icons)

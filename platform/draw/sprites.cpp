@@ -1,7 +1,7 @@
 // The sprite registry (see sprites.h for every name and its look).
-#include "platform/sdl/sprites.h"
+#include "platform/draw/sprites.h"
 
-#include "platform/sdl/icons.h"
+#include "platform/draw/icon_sources.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
 // Synthesis of the game's sound clips from sine partials and envelopes (see sound_synth.h).
-#include "platform/sdl/sound_synth.h"
+#include "platform/sound_synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,50 @@
+// Damage: what a frame must redraw, from the display list it drew last and the one it draws
+// now. A front end clears each rectangle with the list's background and draws, clipped to it,
+// every item whose bounds meet it, in order; pixels outside the rectangles keep last frame's.
+#pragma once
+
+#include "platform/draw/display_list.h"
+
+#include <vector>
+
+namespace ninesquare {
+
+// The rectangles of `after` that differ from `before` (nullptr: nothing drawn yet), merged
+// into at most `maxRects` boxes. Empty when both lists draw the same pixels; the whole output
+// when the size, the canvas mapping, the background or the font language changed, or when the
+// changed part covers most of the output anyway.
+std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayList& after, std::size_t maxRects = 32);
+
+// Merges overlapping boxes, then the pairs whose union wastes least, until at most maxRects
+// remain (or one box covering all of them, when there are very many).
+std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxRects);
+
+// Keeps the last list and hands out what changed: the one object a front end needs to draw
+// only damage. Also counts what it asked to be drawn (for benchmarks).
+class FramePainter {
+public:
+    explicit FramePainter(TextMeasure& measure) : builder_(measure) {}
+
+    DisplayListBuilder& builder() { return builder_; }
+    // Builds the scene's list for an output of w x h pixels and returns the rectangles to
+    // redraw (all of it when `full` or on the first frame). The list stays in list().
+    const std::vector<PixelRect>& paint(const Scene& scene, int w, int h, bool full = false);
+    const DisplayList& list() const { return lists_[current_]; }
+    // Forget the last frame: the next paint draws everything (a lost or resized target).
+    void invalidate() { havePrevious_ = false; }
+
+    std::uint64_t framesPainted() const { return frames_; }
+    std::uint64_t pixelsPainted() const { return pixels_; }
+    std::uint64_t lastPixels() const { return lastPixels_; }
+    const std::vector<PixelRect>& lastDamage() const { return damage_; }
+
+private:
+    DisplayListBuilder builder_;
+    DisplayList lists_[2];
+    int current_ = 0;
+    bool havePrevious_ = false;
+    std::vector<PixelRect> damage_;
+    std::uint64_t frames_ = 0, pixels_ = 0, lastPixels_ = 0;
+};
+
+}  // namespace ninesquare

@@ -1,0 +1,146 @@
+// The display list: one walk of the scene that yields everything a frame draws, in draw order,
+// with final pixel positions for an output of a given size. Front ends only execute it (the SDL
+// window and the headless PNG writer in platform/sdl, a browser canvas next); the frame's
+// damage (damage.h) comes from comparing two lists. Building a list never changes the scene.
+#pragma once
+
+#include "platform/draw/text_layout.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace ninesquare {
+
+class Component;
+class GameObject;
+class Scene;
+class Image;
+class Text;
+
+// A box of output pixels, half-open: x0 <= x < x1, y0 <= y < y1.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    // The common part (empty when they do not overlap).
+    PixelRect intersect(const PixelRect& o) const;
+    // The smallest box holding both (an empty box adds nothing).
+    PixelRect unite(const PixelRect& o) const;
+    bool overlaps(const PixelRect& o) const { return !intersect(o).empty(); }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// One draw command. Colours are final (the object's and its parents' alpha applied).
+struct DrawItem {
+    enum class Kind : std::uint8_t {
+        Box,   // a rounded box or ring: rect, radius and rim in pixels (0, 0: a plain fill)
+        Icon,  // the icon `name` rasterised to fit rect, aspect kept, tinted by colour
+        Text,  // the text run `name`: its ink block placed at rect (see TextMetrics)
+    };
+    Kind kind = Kind::Box;
+    PixelRect rect;
+    PixelRect clip;  // nothing outside it is drawn (the canvas, a scroll view's viewport)
+    Color color;
+    int radius = 0, rim = 0;  // Box
+    // Text: rasterise `name` with these settings (font language from the list) and copy the
+    // result, margin included, to (rect.x0 - margin, rect.y0 - margin).
+    int pixelSize = 0;
+    int wrapWidth = 0;
+    int margin = 0;
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+    std::string name;
+
+    // The pixels this item can touch: its box (text: with the margin) inside its clip.
+    PixelRect bounds() const;
+    bool operator==(const DrawItem&) const = default;
+};
+
+struct DisplayList {
+    int width = 0, height = 0;  // the output, pixels
+    // The canvas mapping: pixels per canvas unit and the canvas's top-left corner (letterboxed).
+    float scale = 1.0f;
+    float offsetX = 0.0f, offsetY = 0.0f;
+    Color background{0.0f, 0.0f, 0.0f, 1.0f};  // the whole output is cleared with it first
+    std::string fontLanguage = "en";  // of every text run
+    std::vector<DrawItem> items;      // bottom first
+
+    PixelRect whole() const { return {0, 0, width, height}; }
+    // A point of the output (pixels) in canvas units.
+    Vec2 toCanvas(float px, float py) const { return {(px - offsetX) / scale, (py - offsetY) / scale}; }
+};
+
+// The canvas mapping for an output of w x h pixels: the 1080 x 1920 canvas scaled uniformly to
+// fit and centred, as every front end shows it.
+void fitCanvas(DisplayList& list, int w, int h);
+
+// Builds display lists. Text is measured through the front end's measure hook (cached), so a
+// label too large for its box is shrunk, down to half its size: wrapped text until it fits the
+// height, a single line until it fits the width.
+class DisplayListBuilder {
+public:
+    explicit DisplayListBuilder(TextMeasure& measure) : measure_(measure) {}
+
+    // The interface language the fonts are chosen for (a device-style code, default "en").
+    void setLanguage(std::string_view languageCode) { fontLang_ = fontLanguageFor(languageCode); }
+    const std::string& fontLanguage() const { return fontLang_; }
+
+    DisplayList build(const Scene& scene, int outW, int outH);
+    void build(const Scene& scene, int outW, int outH, DisplayList& into);
+
+private:
+    struct Fitted {
+        int pixelSize = 0, width = 0, height = 0, margin = 0, wrapWidth = 0;
+    };
+    // The last fit of one label, valid while everything it was measured with stays the same.
+    struct FitEntry {
+        std::string text, lang;
+        int requested = 0, boxW = 0, boxH = 0;
+        bool bold = false, wrap = false;
+        TextAlign align = TextAlign::Center;
+        Fitted fitted;
+    };
+    enum class Role : std::uint8_t { None, Image, Text, Camera, ScrollBar };
+    struct TypeRole {
+        Role role = Role::None;
+        bool selectable = false;  // a pressable control, whose state tints the object's images
+    };
+    TypeRole roleOf(const Component& c);
+    DrawItem& next();
+    void walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip);
+    void walkHidden(const GameObject& o);
+    void note(const Component& c, Role role);
+    void image(const Image& image, Color tint, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
+    void text(const Text& text, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
+    void caret(const Text& text, Rect world, int pixelSize, Color c, const PixelRect& clip);
+    void box(int x0, int y0, int x1, int y1, int radius, int rim, Color c, const PixelRect& clip);
+    int px(float v) const;
+    int toX(float canvasX) const;
+    int toY(float canvasY) const;
+
+    TextMeasure& measure_;
+    std::string fontLang_ = "en";
+    DisplayList* out_ = nullptr;
+    std::unordered_map<const Text*, FitEntry> fitted_;
+    // Fits by everything they depend on, for labels that come back to a size they had (a
+    // pulse that scales a cell and its digit up and back down at every press).
+    std::unordered_map<std::string, Fitted> fitByKey_;
+    std::vector<std::pair<const std::type_info*, TypeRole>> roles_;
+    std::size_t used_ = 0;
+    bool cameraFound_ = false;
+    std::unordered_set<const GameObject*> viewports_, viewportsSeen_;
+    std::unordered_set<const Text*> caretTexts_;
+    std::unordered_set<std::string> unknownSprites_;
+};
+
+}  // namespace ninesquare

@@ -1,0 +1,163 @@
+// The session every front end shares (see game_session.h).
+#include "platform/session/game_session.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ninesquare {
+
+GameSession::GameSession(Services services, PreferenceStore& store, SceneBuilder builder,
+                         std::function<void(const std::string&)> setTextLanguage)
+    : store_(store), builder_(std::move(builder)), scene_(std::make_unique<Scene>(services)) {
+    services_.store = &store_;
+    services_.setTextLanguage = std::move(setTextLanguage);
+}
+
+GameSession::~GameSession() {
+    runner_.reset();
+    scene_.reset();
+    store_.commit();
+}
+
+void GameSession::start() {
+    if (builder_) builder_(*scene_, services_);
+    scene_->awakePending();
+    store_.commit();
+    frame(kStep);
+}
+
+void GameSession::pointerDown(Vec2 p) {
+    scene_->pointerDown(p.x, p.y);
+    store_.commit();
+}
+
+void GameSession::pointerMove(Vec2 p) {
+    scene_->pointerMove(p.x, p.y);
+    store_.commit();
+}
+
+void GameSession::pointerUp(Vec2 p) {
+    scene_->pointerUp(p.x, p.y);
+    store_.commit();
+}
+
+void GameSession::wheel(Vec2 p, float lines) {
+    scene_->wheel(p.x, p.y, lines);
+    store_.commit();
+}
+
+KeyResult GameSession::key(const AppKey& k) {
+    const KeyResult r = applyKey(*scene_, services_.keys, k);
+    if (k.kind == AppKey::Kind::Back) frameWanted_ = true;
+    store_.commit();
+    return r;
+}
+
+void GameSession::typeText(std::string_view utf8) {
+    scene_->typeText(utf8);
+    store_.commit();
+}
+
+void GameSession::textBackspace() {
+    scene_->textBackspace();
+    store_.commit();
+}
+
+void GameSession::endTextEdit() {
+    scene_->endTextEdit();
+    store_.commit();
+}
+
+void GameSession::frame(float dt) {
+    scene_->frame(dt);
+    store_.commit();
+    frameWanted_ = false;
+    ++framesRun_;
+}
+
+double GameSession::wantedWait() const {
+    if (frameWanted_ || scriptFrames_ > 0) return 0.0;
+    return scene_->secondsUntilNextFrame();
+}
+
+double GameSession::sleepFor(double now) const {
+    const double wait = wantedWait();
+    if (std::isinf(wait)) return kForever;
+    if (!clockStarted_) return 0.0;
+    return std::max(0.0, lastFrame_ + std::max<double>(kStep, wait) - now);
+}
+
+bool GameSession::frameIfDue(double now) {
+    const double wait = wantedWait();
+    if (std::isinf(wait)) {
+        // Asleep: time stands still for the scene, and the first frame after it steps kStep.
+        lastFrame_ = now - kStep;
+        clockStarted_ = true;
+        planned_ = 0.0;
+        return false;
+    }
+    if (!clockStarted_) {
+        lastFrame_ = now - kStep;
+        clockStarted_ = true;
+    }
+    const double elapsed = now - lastFrame_;
+    // A millisecond early is on time: the front end's clock and its sleep are whole milliseconds.
+    if (elapsed + 0.002 < std::max<double>(kStep, wait)) return false;
+    float dt = kStep;
+    if (scriptFrames_ == 0) {
+        // The real time that passed, but never more than was planned (plus a frame's slack):
+        // a machine that was suspended does not jump the clock ahead.
+        dt = static_cast<float>(std::min(elapsed, std::max(0.1, planned_ + 0.1)));
+    }
+    // The scene takes no step longer than Scene::kMaxFrameStep: a longer sleep (the clock's
+    // second) is run as a few such steps, drawn once.
+    while (dt > Scene::kMaxFrameStep) {
+        frame(Scene::kMaxFrameStep);
+        dt -= Scene::kMaxFrameStep;
+    }
+    frame(dt);
+    lastFrame_ = now;
+    if (scriptFrames_ > 0 && runner_) {
+        runner_->frameDone();
+        --scriptFrames_;
+    }
+    const double next = wantedWait();
+    planned_ = std::isinf(next) ? 0.0 : next;
+    return true;
+}
+
+ScriptHost GameSession::hostFor(ScriptHost host) {
+    host.scene = scene_.get();
+    host.keys = &services_.keys;
+    host.frame = [this] { frame(kStep); };
+    host.afterInput = [this] { store_.commit(); };
+    return host;
+}
+
+void GameSession::setScript(ParsedScript script, std::string label, ScriptHost host) {
+    runner_ = std::make_unique<ScriptRunner>(hostFor(std::move(host)), std::move(script), std::move(label));
+    scriptFrames_ = 0;
+}
+
+bool GameSession::advanceScript() {
+    if (!runner_ || scriptFrames_ > 0) return true;
+    if (!runner_->finished()) scriptFrames_ = runner_->step();
+    if (runner_->finished()) {
+        exitCode_ = runner_->exitCode();
+        const bool end = exitCode_ != 0 || runner_->quitRequested();
+        runner_.reset();
+        scriptFrames_ = 0;
+        return !end;
+    }
+    return true;
+}
+
+int GameSession::runScriptToEnd() {
+    if (!runner_) return exitCode_;
+    exitCode_ = runner_->runToEnd();
+    runner_.reset();
+    store_.commit();
+    return exitCode_;
+}
+
+}  // namespace ninesquare

@@ -1,0 +1,100 @@
+// The session's loop timing on a fake clock, as a front end drives it: sleep as told, wake,
+// run the frame that is due. An open game wakes once a second for its clock and still counts
+// the real time; animations get every frame; a still screen sleeps until input.
+#include "platform/headless/recording_device.h"
+#include "platform/memory_store.h"
+#include "platform/session/game_session.h"
+#include "play/game_oyna.h"
+#include "scene/scene_builder.h"
+#include "storage/player_prefs_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace ninesquare::testing {
+namespace {
+
+class SessionTiming : public ::testing::Test {
+protected:
+    SessionTiming() {
+        PlayerPrefsManager::setStore(&store);
+        store.setInt("nasil_oynanir_gosterildimi", 1);
+        store.setInt("son_oynanan_oyun", 1);
+        session = std::make_unique<GameSession>(Services{&device, &audio}, store, buildScene);
+        session->start();
+    }
+    ~SessionTiming() override {
+        session.reset();
+        PlayerPrefsManager::setStore(nullptr);
+    }
+
+    // Runs the loop for `seconds` of fake time; returns the times it woke to run frames (a
+    // long wake runs a few short scene steps). Input never comes, so a sleep of "forever" ends
+    // the run.
+    int run(double seconds) {
+        const double end = now + seconds;
+        int frames = 0;
+        while (now < end) {
+            const double sleep = session->sleepFor(now);
+            if (sleep == GameSession::kForever) {
+                now = end;
+                break;
+            }
+            // The front end sleeps in whole milliseconds, rounded up.
+            now = std::min(end, now + std::ceil(sleep * 1000.0) / 1000.0);
+            if (session->frameIfDue(now)) ++frames;
+        }
+        return frames;
+    }
+    void pressName(const std::string& name) {
+        GameObject* o = session->scene().find(name);
+        ASSERT_NE(o, nullptr) << name;
+        ASSERT_EQ(pressLikeAClick(session->scene(), *o), PressOutcome::Clicked) << name;
+        store.commit();
+    }
+
+    MemoryStore store;
+    RecordingDevice device{"en", {2024, 1, 1}};
+    RecordingAudio audio;
+    std::unique_ptr<GameSession> session;
+    double now = 100.0;
+};
+
+TEST_F(SessionTiming, AnOpenGameWakesOnceASecondAndKeepsTheRealTime) {
+    run(1.0);
+    pressName("puzzle:1");
+    GameOyna* g = GameOyna::helper;
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->isGamePlaying);
+
+    // The magnifier's cool-down: its seconds and its growing lamp wake the loop a few times a
+    // second, not at every frame, and the countdown still follows the real time.
+    const int coolDown = run(10.0);
+    EXPECT_GE(coolDown, 10 * 5);
+    EXPECT_LE(coolDown, 10 * 12);
+    EXPECT_NEAR(g->timerLight, 20.0f - 10.0f, 0.6f);
+
+    run(15.0);  // the cool-down ends
+    const float before = g->timeCounter;
+    const int idle = run(60.0);
+    EXPECT_LE(idle, 2 * 60) << "at most two wake-ups a second";
+    EXPECT_GE(idle, 59) << "the clock's label changes every second";
+    EXPECT_NEAR(g->timeCounter - before, 60.0f, 0.1f) << "the clock counts the time that passed";
+}
+
+TEST_F(SessionTiming, AStillScreenSleepsUntilInput) {
+    run(5.0);  // start-up settles on the puzzle selection
+    EXPECT_EQ(session->sleepFor(now), GameSession::kForever);
+    EXPECT_EQ(run(30.0), 0);
+}
+
+TEST_F(SessionTiming, TheBackKeyGetsItsFrameAtOnce) {
+    run(5.0);
+    session->key(AppKey{AppKey::Kind::Back, 0});
+    EXPECT_LE(session->sleepFor(now), GameSession::kStep);
+    EXPECT_GE(run(1.0), 1);
+}
+
+}  // namespace
+}  // namespace ninesquare::testing
