@@ -57,6 +57,7 @@ public:
     static constexpr const char* ZORLUK_OYUN_BASARILIMI = "zorluk_oyun_basarilimi";
     static constexpr const char* KAZANILAN_ZORLUK = "kazanilan_zorluk";
     static constexpr const char* SISTEM_DILI = "sistem_dili";
+    static constexpr const char* NEXT_STEP_TIP_KEY = "next_step_tip";
 
     // The store every accessor uses; the caller keeps it alive while it is set.
     static void setStore(PreferenceStore* store);
@@ -146,6 +147,10 @@ public:
     static void SetVoteCount(int deger);
     static int GetVoteOdul();
     static void SetVoteOdul(int deger);
+
+    // The next-step tool: 1 once its one-time tip has been shown (0 or 1).
+    static int GetNextStepTipShown();
+    static void SetNextStepTipShown(int deger);
 };
 
 // Sets a store for as long as it lives and puts the previous one back after (tests).
