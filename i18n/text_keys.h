@@ -159,7 +159,8 @@ namespace ninesquare {
     X(nextStepWrongDigit)                                                                         \
     X(nextStepHiddenMistake)                                                                      \
     X(nextStepNone)                                                                               \
-    X(nextStepSolved)
+    X(nextStepSolved)                                                                             \
+    X(nextStepAnd)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,

@@ -30,11 +30,15 @@ std::string cellName(int code, int cell) {
                         {{"row", number(cell / 9 + 1)}, {"col", number(cell % 9 + 1)}});
 }
 
-// Lists join with the language's comma.
+// "a", "a and b", "a, b and c": the language's comma and its word for "and".
 std::string joined(int code, const std::vector<std::string>& parts) {
     const std::string comma = code == 8 || code == 9 ? "\xE3\x80\x81" : ", ";
+    const std::string last = text(code, TextKey::nextStepAnd);
     std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? comma : std::string()) + parts[i];
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += i + 1 == parts.size() ? last : comma;
+        out += parts[i];
+    }
     return out;
 }
 
@@ -93,6 +97,11 @@ NextStep nextStepFrom(const PencilGrid& position) {
         if (std::find(out.acted.begin(), out.acted.end(), c) == out.acted.end() &&
             std::find(out.reasons.begin(), out.reasons.end(), c) == out.reasons.end())
             out.reasons.push_back(c);
+    // A hidden subset acts on its own cells: the unit's other cells, where its digits do not
+    // fit, are what justifies it.
+    if (out.reasons.empty() && !e->reason.units.empty())
+        for (const auto c : sudoku::units()[static_cast<std::size_t>(e->reason.units[0])])
+            if (std::find(out.acted.begin(), out.acted.end(), c) == out.acted.end()) out.reasons.push_back(c);
     if (e->step.placedCell >= 0)
         out.digit = e->step.placedDigit;
     else if (!e->step.eliminated.empty())
@@ -233,7 +242,7 @@ void GameOyna::NextStepButtonPressed() {
     }
     if (nextStepCard != nullptr) {
         nextStepCard->setRect(card);
-        if (GameObject* bar = nextStepCard->child(0)) bar->setRect(Rect{0, 28, 10, card.h - 56});
+        if (GameObject* bar = nextStepCard->child(0)) bar->setRect(Rect{18, 28, 8, card.h - 56});
         if (nextStepCardText != nullptr) nextStepCardText->setRect(Rect{122, 18, card.w - 156, card.h - 36});
         if (nextStepCardSlot != nullptr) nextStepCardSlot->setRect(Rect{card.x - 3, card.y - 3, card.w + 6, card.h + 6});
     }

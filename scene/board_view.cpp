@@ -216,7 +216,9 @@ void buildTools(Scene& s, GameOyna& g, GameObject* screen) {
     g.nextStepButton = button(s, screen, "nextStepButton", slotRect(5), ink::kCard, 34.0f,
                               [c] { c->NextStepButtonPressed(); });
     box(s, g.nextStepButton, "nextStepButton.icon", iconRect, ink::kTitle, 0.0f, "nextStep");
-    g.NextStep_Text = &label(s, g.nextStepButton, "NextStep_Text", captionRect, "", caption)->gameObject();
+    TextStyle longCaption = caption;  // its caption is the longest of the row in most languages
+    longCaption.size = 30;
+    g.NextStep_Text = &label(s, g.nextStepButton, "NextStep_Text", captionRect, "", longCaption)->gameObject();
 }
 
 // The next-step hint: a mark over every cell (hidden until a hint uses it; the marks take no
@@ -240,8 +242,8 @@ void buildNextStep(Scene& s, GameOyna& g, GameObject* screen) {
     g.nextStepCardSlot = toolSlot(s, screen, "nextStepCard.slot", card);
     g.nextStepCardSlot->setActive(false);
     g.nextStepCard = button(s, screen, "nextStepCard", card, ink::kCard, 34.0f, [c] { c->NextStepDismiss(); });
-    box(s, g.nextStepCard, "nextStepCard.bar", Rect{0, 28, 10, card.h - 56}, ink::kAccent, 5.0f);
-    box(s, g.nextStepCard, "nextStepCard.icon", Rect{34, 28, 64, 64}, ink::kAccent, 0.0f, "nextStep");
+    box(s, g.nextStepCard, "nextStepCard.bar", Rect{18, 28, 8, card.h - 56}, ink::kAccent, 4.0f);
+    box(s, g.nextStepCard, "nextStepCard.icon", Rect{44, 28, 60, 60}, ink::kAccent, 0.0f, "nextStep");
     TextStyle body{36, ink::kTitle, false, HAlign::Left, VAlign::Middle, true};
     g.nextStepCardText = &label(s, g.nextStepCard, "nextStepCardText", Rect{122, 18, card.w - 156, card.h - 36}, "", body)
                               ->gameObject();
