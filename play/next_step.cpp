@@ -33,13 +33,11 @@ std::string cellName(int code, int cell) {
 // "a", "a and b", "a, b and c": the language's comma and its word for "and".
 std::string joined(int code, const std::vector<std::string>& parts) {
     const std::string comma = code == 8 || code == 9 ? "\xE3\x80\x81" : ", ";
-    const std::string last = text(code, TextKey::nextStepAnd);
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out += i + 1 == parts.size() ? last : comma;
-        out += parts[i];
-    }
-    return out;
+    if (parts.empty()) return {};
+    std::string head = parts[0];
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) head += comma + parts[i];
+    if (parts.size() == 1) return head;
+    return fillTemplate(text(code, TextKey::nextStepAnd), {{"a", head}, {"b", parts.back()}});
 }
 
 }  // namespace

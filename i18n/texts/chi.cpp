@@ -240,7 +240,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "盘面上有一个数字与答案不符。请按检查按钮找出它。"},
     {TextKey::nextStepNone, "这里已没有可展示的逻辑步骤：这道题需要猜测。试试放大镜或灯泡。"},
     {TextKey::nextStepSolved, "所有格都已填满。"},
-    {TextKey::nextStepAnd, "和"},
+    {TextKey::nextStepAnd, "{a}和{b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Chinese text");

@@ -287,7 +287,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "A digit on the board does not fit the solution. Press the check button to find it."},
     {TextKey::nextStepNone, "No step of logic is left to show here: this puzzle needs a guess. Try the magnifier or the lamp."},
     {TextKey::nextStepSolved, "Every cell is filled."},
-    {TextKey::nextStepAnd, " and "},
+    {TextKey::nextStepAnd, "{a} and {b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs an English text");

@@ -288,7 +288,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "Un dígito del tablero no encaja en la solución. Pulsa el botón de comprobar para encontrarlo."},
     {TextKey::nextStepNone, "Aquí no queda ningún paso lógico que mostrar: este sudoku necesita una suposición. Prueba la lupa o la lámpara."},
     {TextKey::nextStepSolved, "Todas las casillas están llenas."},
-    {TextKey::nextStepAnd, " y "},
+    {TextKey::nextStepAnd, "{a} y {b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Spanish text");

@@ -298,7 +298,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "Un chiffre de la grille ne correspond pas à la solution. Appuyez sur le bouton de vérification pour le trouver."},
     {TextKey::nextStepNone, "Plus aucune étape logique à montrer ici\u00a0: cette grille demande un essai. Essayez la loupe ou la lampe."},
     {TextKey::nextStepSolved, "Toutes les cases sont remplies."},
-    {TextKey::nextStepAnd, " et "},
+    {TextKey::nextStepAnd, "{a} et {b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a French text");

@@ -292,7 +292,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "Eine Ziffer auf dem Brett passt nicht zur Lösung. Drücken Sie die Prüftaste, um sie zu finden."},
     {TextKey::nextStepNone, "Hier bleibt kein logischer Schritt mehr: Dieses Rätsel verlangt einen Versuch. Nehmen Sie die Lupe oder die Lampe."},
     {TextKey::nextStepSolved, "Alle Zellen sind gefüllt."},
-    {TextKey::nextStepAnd, " und "},
+    {TextKey::nextStepAnd, "{a} und {b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a German text");

@@ -275,7 +275,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "Una cifra sulla griglia non corrisponde alla soluzione. Premi il pulsante di controllo per trovarla."},
     {TextKey::nextStepNone, "Qui non resta alcun passo logico da mostrare: questo sudoku richiede un tentativo. Prova la lente o la lampada."},
     {TextKey::nextStepSolved, "Tutte le caselle sono piene."},
-    {TextKey::nextStepAnd, " e "},
+    {TextKey::nextStepAnd, "{a} e {b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs an Italian text");

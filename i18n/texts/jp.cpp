@@ -253,7 +253,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "盤面の数字のひとつが答えと合いません。チェックボタンを押して見つけてください。"},
     {TextKey::nextStepNone, "ここで示せる論理の手はもうありません：この問題には推測が必要です。虫眼鏡かランプを試してください。"},
     {TextKey::nextStepSolved, "すべてのマスが埋まりました。"},
-    {TextKey::nextStepAnd, "と"},
+    {TextKey::nextStepAnd, "{a}と{b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Japanese text");

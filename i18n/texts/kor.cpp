@@ -257,7 +257,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "보드의 숫자 하나가 정답과 맞지 않습니다. 확인 버튼을 눌러 찾아보세요."},
     {TextKey::nextStepNone, "여기서 보여 줄 논리적인 수가 더 없습니다. 이 퍼즐은 추측이 필요합니다. 돋보기나 램프를 사용해 보세요."},
     {TextKey::nextStepSolved, "모든 칸이 채워졌습니다."},
-    {TextKey::nextStepAnd, ", "},
+    {TextKey::nextStepAnd, "{a}, {b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Korean text");

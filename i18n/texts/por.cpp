@@ -288,7 +288,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "Um dígito do tabuleiro não combina com a solução. Toque no botão de verificação para encontrá-lo."},
     {TextKey::nextStepNone, "Não resta nenhum passo lógico para mostrar aqui: este quebra-cabeça exige um palpite. Experimente a lupa ou a lâmpada."},
     {TextKey::nextStepSolved, "Todas as casas estão preenchidas."},
-    {TextKey::nextStepAnd, " e "},
+    {TextKey::nextStepAnd, "{a} e {b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Portuguese text");

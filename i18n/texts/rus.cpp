@@ -272,7 +272,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "Одна из цифр на поле не подходит к решению. Нажмите кнопку проверки, чтобы найти её."},
     {TextKey::nextStepNone, "Здесь не осталось логического шага: этой головоломке нужна догадка. Попробуйте лупу или лампу."},
     {TextKey::nextStepSolved, "Все клетки заполнены."},
-    {TextKey::nextStepAnd, " и "},
+    {TextKey::nextStepAnd, "{a} и {b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Russian text");

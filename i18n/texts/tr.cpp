@@ -282,7 +282,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepHiddenMistake, "Tahtadaki bir rakam çözüme uymuyor. Bulmak için kontrol düğmesine basın."},
     {TextKey::nextStepNone, "Burada gösterilecek bir mantık adımı kalmadı: bu bulmaca tahmin gerektiriyor. Büyüteci ya da lambayı deneyin."},
     {TextKey::nextStepSolved, "Tüm hücreler dolu."},
-    {TextKey::nextStepAnd, " ve "},
+    {TextKey::nextStepAnd, "{a} ve {b}"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Turkish text");
