@@ -182,14 +182,19 @@ struct MarkLook {
     Color fill;
     Color outline;
 };
-const MarkLook kActedLook{Color::fromBytes(255, 170, 20, 105), Color::fromBytes(236, 120, 0, 255)};
-const MarkLook kReasonLook{Color::fromBytes(70, 140, 255, 80), Color::fromBytes(40, 108, 236, 255)};
-const MarkLook kWrongLook{Color::fromBytes(235, 50, 50, 90), Color::fromBytes(214, 30, 30, 255)};
+const MarkLook kActedLook{Color::fromBytes(255, 184, 40, 125), Color::fromBytes(240, 124, 0, 255)};
+const MarkLook kReasonLook{Color::fromBytes(88, 156, 255, 105), Color::fromBytes(44, 114, 240, 255)};
+const MarkLook kWrongLook{Color::fromBytes(240, 60, 60, 115), Color::fromBytes(218, 32, 32, 255)};
 
-void showMark(GameObject* mark, const MarkLook& look) {
+// `removed`: the candidates the step takes from the cell, written small in its corner.
+void showMark(GameObject* mark, const MarkLook& look, const std::string& removed = {}) {
     if (mark == nullptr) return;
     if (Image* fill = GameOyna::imageOf(mark->child(0))) fill->setColor(look.fill);
     if (Image* outline = GameOyna::imageOf(mark->child(1))) outline->setColor(look.outline);
+    if (Text* t = GameOyna::textOf(mark->child(2))) {
+        t->setText(removed);
+        t->setColor(look.outline);
+    }
     mark->setActive(true);
 }
 
@@ -228,7 +233,12 @@ void GameOyna::NextStepButtonPressed() {
 
     const MarkLook& acted = step.kind == NextStepKind::WrongDigit ? kWrongLook : kActedLook;
     for (int c : step.reasons) showMark(nextStepMarks[static_cast<std::size_t>(c)], kReasonLook);
-    for (int c : step.acted) showMark(nextStepMarks[static_cast<std::size_t>(c)], acted);
+    for (int c : step.acted) {
+        std::string removed;
+        for (const auto& [cell, digit] : step.detail.step.eliminated)
+            if (cell == c) removed += (removed.empty() ? "-" : " -") + std::to_string(digit);
+        showMark(nextStepMarks[static_cast<std::size_t>(c)], acted, removed);
+    }
 
     std::string sentence = nextStepText(step, SistemDili);
     Rect card{26, 1630, 1028, 240};

@@ -234,6 +234,9 @@ void buildNextStep(Scene& s, GameOyna& g, GameObject* screen) {
             GameObject* mark = node(s, g.nextStepOverlay, name, Rect{r.x - 3, r.y - 3, r.w + 6, r.h + 6});
             box(s, mark, name + ".fill", Rect{3, 3, r.w, r.h}, ink::kTransparent, 0.0f, "cell");
             box(s, mark, name + ".outline", Rect{0, 0, r.w + 6, r.h + 6}, ink::kTransparent, 0.0f, "frame");
+            // Child 2: the candidates an elimination removes from the cell ("-7").
+            TextStyle removed{30, ink::kTitle, true, HAlign::Right, VAlign::Bottom};
+            label(s, mark, name + ".removed", Rect{6, 6, r.w - 6, r.h - 4}, "", removed);
             mark->setActive(false);
             g.nextStepMarks[static_cast<std::size_t>((x - 1) * 9 + (y - 1))] = mark;
         }
