@@ -122,6 +122,9 @@ namespace ninesquare {
     X(kayitYazilamiyor)                                                                           \
     X(kayitBaskaKopya)                                                                            \
     X(kayitHatasi)                                                                                \
+    /* the message when the game met an error and carried on */                                   \
+    X(beklenmeyenHataBaslik)                                                                      \
+    X(beklenmeyenHataMesaj)                                                                       \
     /* sharing: the note when the message went to the clipboard */                                \
     X(PanoyaKopyalandi)                                                                           \
     /* authoring tools: the puzzle entry tool and the bank checker */                             \

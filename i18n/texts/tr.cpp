@@ -246,6 +246,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::kayitYazilamiyor, "Oyunun dosyasına yazılamıyor."},
     {TextKey::kayitBaskaKopya, "Oyunun başka bir kopyası dosyayı kullanıyor."},
     {TextKey::kayitHatasi, "Kayıt başarısız. Oyun denemeye devam ediyor."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Bir şeyler ters gitti"},
+    {TextKey::beklenmeyenHataMesaj, "Oyun bir hatayla karşılaştı ve devam etti. İlerlemeniz korunuyor."},
     // authoring tools: the puzzle entry tool and the bank checker
     {TextKey::veriGirisiBaslik, "Bulmaca girişi"},
     {TextKey::veriGirisiYeni, "Yeni giriş"},
