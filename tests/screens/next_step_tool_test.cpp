@@ -230,6 +230,9 @@ TEST_F(NextStepTool, AnEasyAMediumAndAHardBankPuzzleAreSolvedByFollowingItAlone)
                 ASSERT_EQ(r.buttonDeger, 0);
                 ASSERT_NE(e.second, r.buttonIlkDeger) << "an elimination never removes the solution";
                 ASSERT_TRUE(removed.insert(e).second) << "each elimination is shown once";
+                EXPECT_NE(text(markName(e.first) + ".removed").text().find("-" + std::to_string(e.second)),
+                          std::string::npos)
+                    << "the cell says what it loses";
             }
         }
         EXPECT_FALSE(g->isGameStarting);
