@@ -176,15 +176,28 @@ std::string nextStepText(const NextStep& step, int code) {
 namespace ninesquare {
 namespace {
 
-// The marks' two roles (and a wrong digit), the same in both themes: translucent fills over the
-// board's own colours and strong outlines that read on light and dark cells alike.
+// The marks' two roles (and a wrong digit) and the dimming of every other cell: translucent
+// fills over the board's own colours and strong outlines. The dark theme's cells are black and its
+// selection paints them deep blue, so its marks are brighter and its dimming deeper.
 struct MarkLook {
     Color fill;
     Color outline;
 };
-const MarkLook kActedLook{Color::fromBytes(255, 184, 40, 125), Color::fromBytes(240, 124, 0, 255)};
-const MarkLook kReasonLook{Color::fromBytes(88, 156, 255, 105), Color::fromBytes(44, 114, 240, 255)};
-const MarkLook kWrongLook{Color::fromBytes(240, 60, 60, 115), Color::fromBytes(218, 32, 32, 255)};
+struct MarkPalette {
+    MarkLook acted, reason, wrong, dim;
+};
+const MarkPalette kLightMarks{
+    {Color::fromBytes(255, 184, 40, 125), Color::fromBytes(240, 124, 0, 255)},
+    {Color::fromBytes(88, 156, 255, 105), Color::fromBytes(44, 114, 240, 255)},
+    {Color::fromBytes(240, 60, 60, 115), Color::fromBytes(218, 32, 32, 255)},
+    {Color::fromBytes(20, 26, 40, 96), Color::fromBytes(0, 0, 0, 0)},
+};
+const MarkPalette kDarkMarks{
+    {Color::fromBytes(255, 184, 40, 150), Color::fromBytes(255, 168, 30, 255)},
+    {Color::fromBytes(120, 176, 255, 150), Color::fromBytes(130, 186, 255, 255)},
+    {Color::fromBytes(255, 80, 80, 150), Color::fromBytes(255, 90, 90, 255)},
+    {Color::fromBytes(0, 0, 0, 150), Color::fromBytes(0, 0, 0, 0)},
+};
 
 // `removed`: the candidates the step takes from the cell, written small in its corner.
 void showMark(GameObject* mark, const MarkLook& look, const std::string& removed = {}) {
@@ -231,8 +244,11 @@ void GameOyna::NextStepButtonPressed() {
         if (std::find(nextStepProven.begin(), nextStepProven.end(), e) == nextStepProven.end())
             nextStepProven.push_back(e);
 
-    const MarkLook& acted = step.kind == NextStepKind::WrongDigit ? kWrongLook : kActedLook;
-    for (int c : step.reasons) showMark(nextStepMarks[static_cast<std::size_t>(c)], kReasonLook);
+    const MarkPalette& palette = temaNo == 2 ? kDarkMarks : kLightMarks;
+    const MarkLook& acted = step.kind == NextStepKind::WrongDigit ? palette.wrong : palette.acted;
+    if (!step.acted.empty())
+        for (GameObject* mark : nextStepMarks) showMark(mark, palette.dim);
+    for (int c : step.reasons) showMark(nextStepMarks[static_cast<std::size_t>(c)], palette.reason);
     for (int c : step.acted) {
         std::string removed;
         for (const auto& [cell, digit] : step.detail.step.eliminated)
