@@ -18,12 +18,18 @@ protected:
     static std::string markName(int flat) {
         return "nextStep:" + std::to_string(flat / 9 + 1) + "," + std::to_string(flat % 9 + 1);
     }
-    // The cells whose mark is on show, in flat order.
+    // The cells marked (a mark with its outline), in flat order; the other cells of a step are
+    // only dimmed (a mark without an outline).
     std::vector<int> marksShown() const {
         std::vector<int> out;
         for (int c = 0; c < 81; ++c)
-            if (shown(markName(c))) out.push_back(c);
+            if (shown(markName(c)) && image(markName(c) + ".outline").color().a > 0.0f) out.push_back(c);
         return out;
+    }
+    int marksActive() const {
+        int n = 0;
+        for (int c = 0; c < 81; ++c) n += shown(markName(c));
+        return n;
     }
     static std::vector<int> sorted(std::vector<int> v) {
         std::sort(v.begin(), v.end());
@@ -75,6 +81,7 @@ TEST_F(NextStepTool, ShowsTheStepOverTheBoardAndChangesNothingOfTheGame) {
     EXPECT_NE(bytes(image(acted + ".fill").color()), bytes(image(reason + ".fill").color()));
     EXPECT_NE(bytes(image(acted + ".outline").color()), bytes(image(reason + ".outline").color()));
     EXPECT_LT(image(acted + ".fill").color().a, 0.5f) << "a soft fill lets the board show through";
+    EXPECT_EQ(marksActive(), 81) << "every other cell is dimmed";
 
     // Nothing of the game moved: no digit, no move, no cell press, the cells' own colours, the store.
     EXPECT_EQ(g->hamleGercekDeger, moves);
@@ -87,7 +94,7 @@ TEST_F(NextStepTool, ShowsTheStepOverTheBoardAndChangesNothingOfTheGame) {
     // The next press of a cell dismisses it (and counts as the cell press it is).
     select(at(s.reasons[0]));
     EXPECT_FALSE(shown("nextStepCard"));
-    EXPECT_TRUE(marksShown().empty());
+    EXPECT_EQ(marksActive(), 0);
     EXPECT_EQ(g->buttonRakamBasildiSayisi, presses + 1);
 }
 
@@ -110,7 +117,7 @@ TEST_F(NextStepTool, AnyToolOrTheCardItselfDismissesIt) {
             g->NextStepDismiss();  // the tool is disabled now; what its press would do
         }
         EXPECT_FALSE(shown("nextStepCard"));
-        EXPECT_TRUE(marksShown().empty());
+        EXPECT_EQ(marksActive(), 0);
     }
 }
 
@@ -163,7 +170,7 @@ TEST_F(NextStepTool, InManualCheckingAHiddenWrongDigitIsNeverPlacedOrPointedAt) 
     EXPECT_EQ(s.kind, NextStepKind::HiddenMistake);
     EXPECT_TRUE(s.acted.empty());
     EXPECT_TRUE(s.reasons.empty());
-    EXPECT_TRUE(marksShown().empty()) << "no highlight gives the place away";
+    EXPECT_EQ(marksActive(), 0) << "no highlight, no dimming gives the place away";
     EXPECT_EQ(cardText(), "A digit on the board does not fit the solution. Press the check button to find it.");
     EXPECT_TRUE(shown("kontrolEtBtn")) << "the card leaves the check button in sight";
 
