@@ -258,7 +258,9 @@ void GameOyna::NextStepButtonPressed() {
 
     std::string sentence = nextStepText(step, SistemDili);
     Rect card{26, 1630, 1028, 240};
+    std::size_t room = 160;  // characters the card holds in four lines at its usual size
     if (PlayerPrefsManager::GetNextStepTipShown() == 0) {
+        room = 300;
         // The first use explains the tool once; the card grows over the tool row to hold it.
         sentence = std::string(LanguageResources::text(SistemDili, TextKey::nextStepTip)) + "\n\n" + sentence;
         PlayerPrefsManager::SetNextStepTipShown(1);
@@ -270,6 +272,10 @@ void GameOyna::NextStepButtonPressed() {
         if (nextStepCardText != nullptr) nextStepCardText->setRect(Rect{122, 18, card.w - 156, card.h - 36});
         if (nextStepCardSlot != nullptr) nextStepCardSlot->setRect(Rect{card.x - 3, card.y - 3, card.w + 6, card.h + 6});
     }
+    // The longest sentences (a swordfish's lines, a chain in some languages) take a smaller size.
+    std::size_t characters = 0;
+    for (const char ch : sentence) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    if (Text* t = textOf(nextStepCardText)) t->setFontSize(characters > room ? 31.0f : 36.0f);
     setText(nextStepCardText, sentence);
     showPanel(nextStepCard, true);
     if (nextStepCardSlot != nullptr) nextStepCardSlot->setActive(true);
