@@ -2,8 +2,11 @@
 // its sentence; and the controller's tool that shows it over the board.
 #include "play/next_step.h"
 
+#include "board/records.h"
 #include "i18n/language_resources.h"
 #include "i18n/text_template.h"
+#include "play/game_oyna.h"
+#include "storage/player_prefs_manager.h"
 
 #include <algorithm>
 
@@ -167,11 +170,6 @@ std::string nextStepText(const NextStep& step, int code) {
 }  // namespace ninesquare
 
 // ---- the tool on the board ------------------------------------------------------------------
-
-#include "play/game_oyna.h"
-
-#include "board/records.h"
-#include "storage/player_prefs_manager.h"
 
 namespace ninesquare {
 namespace {

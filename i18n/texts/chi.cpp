@@ -223,7 +223,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "第{n}宫"},
     {TextKey::nextStepCell, "第{row}行第{col}列"},
     {TextKey::nextStepFullHouse, "唯一空格：{unit}只剩一个空格，填入缺少的{digit}（{cell}）。"},
-    {TextKey::nextStepNakedSingle, "唯余法：所在的行、列和宫排除了除{digit}以外的所有数字，所以高亮的格是{digit}（{cell}）。"},
+    {TextKey::nextStepNakedSingle, "唯余法：高亮的格已排除了其他所有数字，所以它是{digit}（{cell}）。"},
     {TextKey::nextStepHiddenSingle, "摒除法：在{unit}中，{digit}只能填在高亮的格里（{cell}）。"},
     {TextKey::nextStepPointing, "宫区块：在{unit}中，{digit}只能在{line}上，所以{line}的其他格不能填{digit}。"},
     {TextKey::nextStepClaiming, "行列区块：在{unit}中，{digit}只能在{line}里，所以{line}的其他格不能填{digit}。"},

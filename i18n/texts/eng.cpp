@@ -270,7 +270,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "box {n}"},
     {TextKey::nextStepCell, "row {row}, column {col}"},
     {TextKey::nextStepFullHouse, "Full house: {unit} has one empty cell left, so it takes the missing {digit} ({cell})."},
-    {TextKey::nextStepNakedSingle, "Naked single: its row, column and box rule out every digit but {digit}, so the highlighted cell is {digit} ({cell})."},
+    {TextKey::nextStepNakedSingle, "Naked single: every other digit is ruled out for the highlighted cell, so it is {digit} ({cell})."},
     {TextKey::nextStepHiddenSingle, "Hidden single: in {unit}, the {digit} fits only in the highlighted cell ({cell})."},
     {TextKey::nextStepPointing, "Pointing: in {unit}, the {digit} can only go in {line}, so no other cell of {line} can hold it."},
     {TextKey::nextStepClaiming, "Claiming: in {unit}, the {digit} can only go in {line}, so no other cell of {line} can hold it."},

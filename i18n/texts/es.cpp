@@ -271,7 +271,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "el bloque {n}"},
     {TextKey::nextStepCell, "fila {row}, columna {col}"},
     {TextKey::nextStepFullHouse, "Última casilla: en {unit} solo queda una casilla vacía, que lleva el {digit} que falta ({cell})."},
-    {TextKey::nextStepNakedSingle, "Único desnudo: su fila, su columna y su bloque descartan todos los dígitos salvo el {digit}, así que la casilla resaltada es un {digit} ({cell})."},
+    {TextKey::nextStepNakedSingle, "Único desnudo: todos los demás dígitos quedan descartados para la casilla resaltada, así que es un {digit} ({cell})."},
     {TextKey::nextStepHiddenSingle, "Único oculto: en {unit}, el {digit} solo cabe en la casilla resaltada ({cell})."},
     {TextKey::nextStepPointing, "Par apuntador: en {unit}, el {digit} solo puede ir en {line}, así que ninguna otra casilla en {line} puede llevar el {digit}."},
     {TextKey::nextStepClaiming, "Reclamación: en {unit}, el {digit} solo puede ir en {line}, así que ninguna otra casilla en {line} puede llevar el {digit}."},

@@ -281,7 +281,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "le bloc {n}"},
     {TextKey::nextStepCell, "ligne {row}, colonne {col}"},
     {TextKey::nextStepFullHouse, "Dernière case\u00a0: dans {unit}, une seule case reste vide\u00a0; elle prend le {digit} manquant ({cell})."},
-    {TextKey::nextStepNakedSingle, "Singleton nu\u00a0: sa ligne, sa colonne et son bloc excluent tous les chiffres sauf le {digit}, donc la case en surbrillance vaut {digit} ({cell})."},
+    {TextKey::nextStepNakedSingle, "Singleton nu\u00a0: tous les autres chiffres sont exclus pour la case en surbrillance, donc elle vaut {digit} ({cell})."},
     {TextKey::nextStepHiddenSingle, "Singleton caché\u00a0: dans {unit}, le {digit} ne va que dans la case en surbrillance ({cell})."},
     {TextKey::nextStepPointing, "Paire pointante\u00a0: dans {unit}, le {digit} ne peut être que sur {line}, donc aucune autre case sur {line} ne peut contenir le {digit}."},
     {TextKey::nextStepClaiming, "Réclamation\u00a0: dans {unit}, le {digit} ne peut être que dans {line}, donc aucune autre case dans {line} ne peut contenir le {digit}."},

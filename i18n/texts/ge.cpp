@@ -275,7 +275,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "Block {n}"},
     {TextKey::nextStepCell, "Zeile {row}, Spalte {col}"},
     {TextKey::nextStepFullHouse, "Letzte Lücke: In {unit} ist nur noch eine Zelle frei, sie bekommt die fehlende {digit} ({cell})."},
-    {TextKey::nextStepNakedSingle, "Nackter Single: Zeile, Spalte und Block schließen jede Ziffer außer {digit} aus, also ist die markierte Zelle eine {digit} ({cell})."},
+    {TextKey::nextStepNakedSingle, "Nackter Single: Für die markierte Zelle ist jede andere Ziffer ausgeschlossen, also ist sie eine {digit} ({cell})."},
     {TextKey::nextStepHiddenSingle, "Versteckter Single: In {unit} passt die {digit} nur in die markierte Zelle ({cell})."},
     {TextKey::nextStepPointing, "Zeigende Gruppe: In {unit} liegt die {digit} nur auf {line}, also kann keine andere Zelle von {line} die {digit} enthalten."},
     {TextKey::nextStepClaiming, "Blockbeschränkung: In {unit} liegt die {digit} nur in {line}, also kann keine andere Zelle von {line} die {digit} enthalten."},

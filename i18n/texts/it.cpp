@@ -258,7 +258,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "riquadro {n}"},
     {TextKey::nextStepCell, "riga {row}, colonna {col}"},
     {TextKey::nextStepFullHouse, "Ultima casella — {unit}: resta una sola casella vuota, che prende il {digit} mancante ({cell})."},
-    {TextKey::nextStepNakedSingle, "Singolo nudo: riga, colonna e riquadro della casella escludono ogni cifra tranne il {digit}, quindi la casella evidenziata è {digit} ({cell})."},
+    {TextKey::nextStepNakedSingle, "Singolo nudo: ogni altra cifra è esclusa per la casella evidenziata, quindi è {digit} ({cell})."},
     {TextKey::nextStepHiddenSingle, "Singolo nascosto — {unit}: il {digit} può andare solo nella casella evidenziata ({cell})."},
     {TextKey::nextStepPointing, "Coppia puntante — {unit}: il {digit} può stare solo su una riga o colonna ({line}), quindi nessun'altra casella di quella linea può avere il {digit}."},
     {TextKey::nextStepClaiming, "Rivendicazione — {unit}: il {digit} può stare solo in un riquadro ({line}), quindi nessun'altra casella di quel riquadro può avere il {digit}."},

@@ -236,7 +236,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "ブロック{n}"},
     {TextKey::nextStepCell, "{row}行目{col}列目"},
     {TextKey::nextStepFullHouse, "最後の1マス：{unit}は空きが1マスだけなので、足りない{digit}が入ります（{cell}）。"},
-    {TextKey::nextStepNakedSingle, "ネイキッドシングル：行・列・ブロックで{digit}以外の数字がすべて除かれるので、強調したマスは{digit}です（{cell}）。"},
+    {TextKey::nextStepNakedSingle, "ネイキッドシングル：強調したマスでは{digit}以外の数字がすべて除かれるので、{digit}です（{cell}）。"},
     {TextKey::nextStepHiddenSingle, "ヒドゥンシングル：{unit}では、{digit}が入るのは強調したマスだけです（{cell}）。"},
     {TextKey::nextStepPointing, "ポインティング：{unit}では{digit}は{line}にしか入らないので、{line}のほかのマスに{digit}は入りません。"},
     {TextKey::nextStepClaiming, "クレーミング：{unit}では{digit}は{line}の中にしか入らないので、{line}のほかのマスに{digit}は入りません。"},

@@ -240,7 +240,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "{n}번 박스"},
     {TextKey::nextStepCell, "{row}행 {col}열"},
     {TextKey::nextStepFullHouse, "마지막 칸: {unit}에 빈칸이 하나만 남았으므로 빠진 숫자 {digit}을(를) 넣습니다 ({cell})."},
-    {TextKey::nextStepNakedSingle, "네이키드 싱글: 행, 열, 박스가 {digit}을(를) 뺀 모든 숫자를 지우므로 강조된 칸은 {digit}입니다 ({cell})."},
+    {TextKey::nextStepNakedSingle, "네이키드 싱글: 강조된 칸에는 다른 숫자가 모두 지워졌으므로 {digit}입니다 ({cell})."},
     {TextKey::nextStepHiddenSingle, "히든 싱글: {unit}에서 숫자 {digit}의 자리는 강조된 칸뿐입니다 ({cell})."},
     {TextKey::nextStepPointing, "포인팅: {unit}에서 숫자 {digit}의 자리는 {line}에만 있으므로 {line}의 다른 칸에는 {digit}이(가) 올 수 없습니다."},
     {TextKey::nextStepClaiming, "클레이밍: {unit}에서 숫자 {digit}의 자리는 {line} 안에만 있으므로 {line}의 다른 칸에는 {digit}이(가) 올 수 없습니다."},

@@ -271,7 +271,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "bloco {n}"},
     {TextKey::nextStepCell, "linha {row}, coluna {col}"},
     {TextKey::nextStepFullHouse, "Última casa — {unit}: só resta uma casa vazia, que recebe o {digit} que falta ({cell})."},
-    {TextKey::nextStepNakedSingle, "Único nu: a linha, a coluna e o bloco da casa descartam todos os dígitos exceto o {digit}, então a casa destacada é {digit} ({cell})."},
+    {TextKey::nextStepNakedSingle, "Único nu: todos os outros dígitos estão descartados para a casa destacada, então ela é {digit} ({cell})."},
     {TextKey::nextStepHiddenSingle, "Único oculto — {unit}: o {digit} só cabe na casa destacada ({cell})."},
     {TextKey::nextStepPointing, "Par apontador — {unit}: o {digit} só pode ficar em uma única linha ou coluna ({line}), então nenhuma outra casa dela pode ter o {digit}."},
     {TextKey::nextStepClaiming, "Reivindicação — {unit}: o {digit} só pode ficar em um único bloco ({line}), então nenhuma outra casa desse bloco pode ter o {digit}."},

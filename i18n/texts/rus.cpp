@@ -255,7 +255,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "блок {n}"},
     {TextKey::nextStepCell, "строка {row}, столбец {col}"},
     {TextKey::nextStepFullHouse, "Последняя клетка — {unit}: осталась одна пустая клетка, в ней недостающая цифра {digit} ({cell})."},
-    {TextKey::nextStepNakedSingle, "Открытая одиночка: строка, столбец и блок клетки исключают все цифры, кроме {digit}, поэтому в выделенной клетке {digit} ({cell})."},
+    {TextKey::nextStepNakedSingle, "Открытая одиночка: для выделенной клетки исключены все остальные цифры, поэтому в ней {digit} ({cell})."},
     {TextKey::nextStepHiddenSingle, "Скрытая одиночка — {unit}: цифра {digit} помещается только в выделенную клетку ({cell})."},
     {TextKey::nextStepPointing, "Указывающая группа — {unit}: цифра {digit} может стоять только на одной линии ({line}), поэтому в других клетках этой линии {digit} быть не может."},
     {TextKey::nextStepClaiming, "Захват блока — {unit}: цифра {digit} может стоять только в одном блоке ({line}), поэтому в других клетках этого блока {digit} быть не может."},

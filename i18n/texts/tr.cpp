@@ -265,7 +265,7 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::nextStepBox, "{n}. kutu"},
     {TextKey::nextStepCell, "{row}. satır, {col}. sütun"},
     {TextKey::nextStepFullHouse, "Son boşluk: {unit} içinde tek boş hücre kaldı; eksik olan {digit} oraya gelir ({cell})."},
-    {TextKey::nextStepNakedSingle, "Tek aday: satırı, sütunu ve kutusu {digit} dışındaki her rakamı dışlar; vurgulanan hücre {digit} olur ({cell})."},
+    {TextKey::nextStepNakedSingle, "Tek aday: vurgulanan hücre için diğer tüm rakamlar elendi; bu yüzden {digit} olur ({cell})."},
     {TextKey::nextStepHiddenSingle, "Gizli tek: {unit} içinde {digit} yalnızca vurgulanan hücreye sığar ({cell})."},
     {TextKey::nextStepPointing, "İşaret eden: {unit} içinde {digit} yalnızca {line} üzerinde olabilir; bu yüzden {line} içindeki başka hücreler {digit} alamaz."},
     {TextKey::nextStepClaiming, "Sahiplenen: {unit} içinde {digit} yalnızca {line} içinde olabilir; bu yüzden {line} içindeki başka hücreler {digit} alamaz."},

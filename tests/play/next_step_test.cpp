@@ -143,7 +143,7 @@ const TechniqueCase kCases[] = {
      "Full house: row 2 has one empty cell left, so it takes the missing 8 (row 2, column 7)."},
     {Technique::NakedSingle, nakedSingle, {"r2c1"},
      {"r1c1", "r1c2", "r1c3", "r2c3", "r2c4", "r2c5", "r2c6", "r2c7", "r2c8", "r2c9", "r3c1", "r3c2", "r3c3", "r5c1", "r6c1", "r7c1", "r8c1", "r9c1"},
-     "Naked single: its row, column and box rule out every digit but 5, so the highlighted cell is 5 (row 2, column 1)."},
+     "Naked single: every other digit is ruled out for the highlighted cell, so it is 5 (row 2, column 1)."},
     {Technique::HiddenSingle, hiddenSingle, {"r2c1"},
      {"r2c2", "r2c3", "r2c4", "r2c5", "r2c6", "r2c7", "r2c8", "r2c9"},
      "Hidden single: in row 2, the 3 fits only in the highlighted cell (row 2, column 1)."},
