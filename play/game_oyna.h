@@ -400,6 +400,8 @@ public:
     GameObject* NextStep_Text = nullptr;
     GameObject* nextStepOverlay = nullptr;
     std::array<GameObject*, 81> nextStepMarks{};
+    // Makes the marks under nextStepOverlay (the scene sets it; called at the tool's first press).
+    std::function<void()> buildNextStepMarks;
     GameObject* nextStepCard = nullptr;
     GameObject* nextStepCardSlot = nullptr;
     GameObject* nextStepCardText = nullptr;

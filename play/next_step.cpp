@@ -242,6 +242,7 @@ void GameOyna::NextStepButtonPressed() {
         if (std::find(nextStepProven.begin(), nextStepProven.end(), e) == nextStepProven.end())
             nextStepProven.push_back(e);
 
+    if (nextStepMarks[0] == nullptr && buildNextStepMarks) buildNextStepMarks();
     const MarkPalette& palette = temaNo == 2 ? kDarkMarks : kLightMarks;
     const MarkLook& acted = step.kind == NextStepKind::WrongDigit ? palette.wrong : palette.acted;
     if (!step.acted.empty())

@@ -221,26 +221,28 @@ void buildTools(Scene& s, GameOyna& g, GameObject* screen) {
     g.NextStep_Text = &label(s, g.nextStepButton, "NextStep_Text", captionRect, "", longCaption)->gameObject();
 }
 
-// The next-step hint: a mark over every cell (hidden until a hint uses it; the marks take no
-// input, so a press on a cell reaches the cell) and the card with the sentence over the pad,
-// which a press dismisses.
+// The next-step hint: a mark over every cell (made at the tool's first press, so a scene that never
+// uses it carries none; the marks take no input, so a press on a cell reaches the cell) and the
+// card with the sentence over the pad, which a press dismisses.
 void buildNextStep(Scene& s, GameOyna& g, GameObject* screen) {
     GameOyna* c = &g;
     g.nextStepOverlay = node(s, screen, "nextStepOverlay", Rect{0, 0, 1080, 1920});
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            const Rect r = BoardGeometry::cellRect(x, y);
-            const std::string name = "nextStep:" + std::to_string(x) + "," + std::to_string(y);
-            GameObject* mark = node(s, g.nextStepOverlay, name, Rect{r.x - 3, r.y - 3, r.w + 6, r.h + 6});
-            box(s, mark, name + ".fill", Rect{3, 3, r.w, r.h}, ink::kTransparent, 0.0f, "cell");
-            box(s, mark, name + ".outline", Rect{0, 0, r.w + 6, r.h + 6}, ink::kTransparent, 0.0f, "frame");
-            // Child 2: the candidates an elimination removes from the cell ("-7").
-            TextStyle removed{30, ink::kTitle, true, HAlign::Right, VAlign::Bottom};
-            label(s, mark, name + ".removed", Rect{6, 6, r.w - 6, r.h - 4}, "", removed);
-            mark->setActive(false);
-            g.nextStepMarks[static_cast<std::size_t>((x - 1) * 9 + (y - 1))] = mark;
+    g.buildNextStepMarks = [&s, c] {
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                const Rect r = BoardGeometry::cellRect(x, y);
+                const std::string name = "nextStep:" + std::to_string(x) + "," + std::to_string(y);
+                GameObject* mark = node(s, c->nextStepOverlay, name, Rect{r.x - 3, r.y - 3, r.w + 6, r.h + 6});
+                box(s, mark, name + ".fill", Rect{3, 3, r.w, r.h}, ink::kTransparent, 0.0f, "cell");
+                box(s, mark, name + ".outline", Rect{0, 0, r.w + 6, r.h + 6}, ink::kTransparent, 0.0f, "frame");
+                // Child 2: the candidates an elimination removes from the cell ("-7").
+                TextStyle removed{30, ink::kTitle, true, HAlign::Right, VAlign::Bottom};
+                label(s, mark, name + ".removed", Rect{6, 6, r.w - 6, r.h - 4}, "", removed);
+                mark->setActive(false);
+                c->nextStepMarks[static_cast<std::size_t>((x - 1) * 9 + (y - 1))] = mark;
+            }
         }
-    }
+    };
     const Rect card{26, 1630, 1028, 240};
     g.nextStepCardSlot = toolSlot(s, screen, "nextStepCard.slot", card);
     g.nextStepCardSlot->setActive(false);
