@@ -2,8 +2,11 @@
 // every concern shares.
 #include "play/game_oyna.h"
 
+#include "ads/advert_controllers.h"
+#include "ads/house_ad_network.h"
 #include "board/records.h"
 #include "i18n/number_format.h"
+#include "online/games_service.h"
 #include "platform/log.h"
 #include "storage/player_prefs_manager.h"
 
@@ -25,8 +28,12 @@ void GameOyna::awake() {
         scene().destroy(this);
         return;
     }
-    // The advert controllers would be looked up here; this build has no advertising SDK, and the
-    // advert operations (ads/) behave as an unavailable service does.
+    // The advert controllers of the scene.
+    BannerViewController_ = scene().findComponent<BannerViewController>();
+    InterstitialAdController_ = scene().findComponent<InterstitialAdController>();
+    RewardedAdController_ = scene().findComponent<RewardedAdController>();
+    RewardedInterstitialAdController_ = scene().findComponent<RewardedInterstitialAdController>();
+    consentController = scene().findComponent<GoogleMobileAdsConsentController>();
 }
 
 void GameOyna::onDestroy() {
@@ -120,13 +127,21 @@ void GameOyna::start() {
     RakamlariYerlestir(false);
     // 26.
     AlttakiRakamlariYerlestir();
-    // 27. The games service: activation and debug logging belong to its client (online/).
+    // 27. The games service becomes the social platform, with its debug log; then sign-in.
+    if (gamesPlatform != nullptr) gamesPlatform->activate(true);
+    else online::setSocial(nullptr);
     ConnectToGoogleServices();
 }
 
 void GameOyna::update(float dt) {
     (void)dt;
-    if (scene().backPressed()) MenuButtonBasildi();
+    if (!scene().backPressed()) return;
+    // Over a full-screen advert or the consent form the back key belongs to them.
+    if (HouseAdNetwork* ads = HouseAdNetwork::current(); ads != nullptr && ads->coversGame()) {
+        ads->backPressed();
+        return;
+    }
+    MenuButtonBasildi();
 }
 
 // ---- scene helpers -------------------------------------------------------------------------

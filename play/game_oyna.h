@@ -35,12 +35,21 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace ninesquare {
 
 struct ButtonRakam;
+class BannerViewController;
+class InterstitialAdController;
+class RewardedAdController;
+class RewardedInterstitialAdController;
+class GoogleMobileAdsConsentController;
+namespace online {
+class GamesService;
+}
 
 class GameOyna : public Behaviour {
 public:
@@ -181,13 +190,32 @@ public:
     void ReklamBannerGoster();
     void ReklamBannerGizle();
     void odulluReklamGoster(GameObject* reklamPanel, const std::string& odul);
+    void ReklamOdulluIzleButtonBasildi();
+    void ReklamOdulluOyunBitirButtonBasildi();
+    void ReklamLambaKazanIptalButtonBasildi();
+    void ReklamOdulluIzlendi();
+    void ReklamOdulluIzlenmediKapatildi();
+    void ReklamGecisOdulluIzlendi();
+    void BannerReklamTiklandi();
     void ReklamGosterOdulluGecis();
-    // Whether a rewarded advert is ready to show (the lamp button's picture depends on it).
-    bool odulluReklamHazirMi() const;
+    void GDPRPanelShowAlert();
+    void GDPRContiuneButtonPressed();
+    // Whether a rewarded advert is ready to show (the lamp button's picture depends on it); a
+    // "no" starts a load for the next question.
+    bool odulluReklamHazirMi();
 
-    // ---- games service (online/) --------------------------------------------------------------
+    // ---- games service (online/games_service.cpp) ---------------------------------------------
     bool ConnectToGoogleServices();
     void GooglePlayServiseGonder(bool sudokuBasarilimi);
+    void GooglePlayGamesPanelKapat(int deger);
+    // The games service the game activates at start-up (set by the scene's builder; nullptr:
+    // none on this build, sign-in always fails) and the one it talks to (online::social()).
+    online::GamesService* gamesPlatform = nullptr;
+    online::GamesService& games() const;
+    // The player's name as nameText shows it: the service's when signed in, else name_Str.
+    std::string shownPlayerName() const;
+    // Scratch value of one sign-in: the last leaderboard value read.
+    int geciciInt = 0;
 
     // =========================================================================================
     // State. Fields are public: the scene builder wires the scene references, the clock
@@ -206,6 +234,18 @@ public:
     bool odulluLambaButtonBasildiKontrolu = false;
     bool isConnectedToGoogleServices = false;
     bool isReklamGecisIzlendi = true;
+    bool RewardedInterstitialAdIzlendi = false;
+    bool reklamFail = false;
+    // The pending reward of the rewarded offer: "CanKazan" (a life) or "LambaKazan" (lamps).
+    std::string reklamOdulu;
+
+    // The advert controllers and the consent controller, looked up when the controller is
+    // created (null when the scene has none: every advert is then "not ready").
+    BannerViewController* BannerViewController_ = nullptr;
+    InterstitialAdController* InterstitialAdController_ = nullptr;
+    RewardedAdController* RewardedAdController_ = nullptr;
+    RewardedInterstitialAdController* RewardedInterstitialAdController_ = nullptr;
+    GoogleMobileAdsConsentController* consentController = nullptr;
 
     // Clocks (seconds): elapsed play time and the magnifier cool-down. The play time adds up
     // in double precision, so an hour of frame steps lands on the hour to the frame.
@@ -341,6 +381,8 @@ public:
     GameObject* GDPRPanel = nullptr;
     GameObject* ReklamIzleCanKazanPanel = nullptr;
     GameObject* ReklamIzleLambaKazanPanel = nullptr;
+    GameObject* ReklamIzleCanKazanButton = nullptr;
+    GameObject* ReklamIzleLambaKazanButton = nullptr;
     GameObject* gameStartingCounterPanel = nullptr;
 
     // Settings panel pictures and buttons.
@@ -579,6 +621,8 @@ public:
     };
     const std::vector<CellParts>& cellParts();
     std::vector<CellParts> cellParts_;
+    // Answers of the games service reach the controller through this handle, which dies with it.
+    std::shared_ptr<GameOyna*> gamesAnswers_ = std::make_shared<GameOyna*>(this);
 };
 
 // The main menu's transition behaviour, on the menu panel object. The end of the menu's exit

@@ -13,10 +13,18 @@ namespace scene_parts {
 void buildBoardScreen(Scene& s, GameOyna& g, GameObject* screen);
 // Every panel shown over the board, hidden at start (scene/panels.cpp).
 void buildPanels(Scene& s, GameOyna& g, GameObject* layer);
+// The rewarded offers and the consent notice over the board (scene/advert_views.cpp).
+void buildAdvertPanels(Scene& s, GameOyna& g, GameObject* layer);
+// The house advert network with its banner, full-screen card and consent form, the advert
+// controllers and their bindings, above everything else (scene/advert_views.cpp). `panels` is
+// the layer of the panels over the board.
+void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels);
 // The how-to-play tutorial over the board screen, built after the board (scene/tutorial_view.cpp).
 void buildTutorial(Scene& s, GameOyna& g, GameObject* layer);
 // The statistics panel (scene/statistics_view.cpp).
 void buildStatistics(Scene& s, GameOyna& g, GameObject* layer);
+// The games panel's controls and the games service's two screens (scene/games_view.cpp).
+void buildGamesScreens(Scene& s, GameOyna& g, GameObject* layer);
 // The floating text, the start countdown and the celebration template (scene/effects_view.cpp).
 void buildEffects(Scene& s, GameOyna& g, GameObject* layer);
 // The puzzle bank checker, a developer panel above every layer (scene/bank_checker_view.cpp).

@@ -41,7 +41,7 @@ enum Family : std::size_t {
     Tema, Sound, Vibration, SoundVolume, Hatali, HicOynandi, SistemDili, OynananZorluk, OynananOyun,
     GirilenDeger, GirilenNot, SonOyunZamani, SonAdim, SonCan, Basarilimi, OyunZaman, OyunAdim,
     OyunCan, OyunPuan, OynananSayi, KazanilanSayi, KazanilanZorluk, EnIyiZaman, EnIyiAdim, EnIyiPuan,
-    Level, LevelExp, ToplamScore, OdulKalan, VoteCount, VoteOdul,
+    Level, LevelExp, ToplamScore, OdulKalan, VoteCount, VoteOdul, ReklamIzni,
     NextStepTip, FamilyCount
 };
 
@@ -81,6 +81,7 @@ constexpr KeyRule kRules[FamilyCount] = {
     {P::KALAN_ODUL_KEY, K::Int, 1, 0, kCount},
     {P::VOTE_COUNT_KEY, K::Int, 0, 0, 32},
     {P::VOTE_ODUL_KEY, K::Int, 0, 0, 1},
+    {P::REKLAM_IZNI_KEY, K::Int, 0, 0, 2},
     // The next-step tool's one-time tip: 1 once it has been shown.
     {P::NEXT_STEP_TIP_KEY, K::Int, 0, 0, 1},
 };
@@ -257,6 +258,10 @@ int P::GetVoteOdul() { return readInt(VoteOdul); }
 void P::SetVoteOdul(int deger) { setInt(VOTE_ODUL_KEY, deger); }
 int P::GetNextStepTipShown() { return readInt(NextStepTip); }
 void P::SetNextStepTipShown(int deger) { setInt(NEXT_STEP_TIP_KEY, deger); }
+
+// Advert consent.
+int P::GetReklamIzni() { return readInt(ReklamIzni); }
+void P::SetReklamIzni(int deger) { setInt(REKLAM_IZNI_KEY, deger); }
 
 ScopedPrefsStore::ScopedPrefsStore(PreferenceStore& store) : previous_(chosenStore) { chosenStore = &store; }
 

@@ -57,6 +57,9 @@ public:
     static constexpr const char* ZORLUK_OYUN_BASARILIMI = "zorluk_oyun_basarilimi";
     static constexpr const char* KAZANILAN_ZORLUK = "kazanilan_zorluk";
     static constexpr const char* SISTEM_DILI = "sistem_dili";
+    // The player's answer on the advert consent form: 0 not asked yet, 1 personalised adverts,
+    // 2 no personalised adverts.
+    static constexpr const char* REKLAM_IZNI_KEY = "reklam_izni";
     static constexpr const char* NEXT_STEP_TIP_KEY = "next_step_tip";
 
     // The store every accessor uses; the caller keeps it alive while it is set.
@@ -148,6 +151,9 @@ public:
     static int GetVoteOdul();
     static void SetVoteOdul(int deger);
 
+    // The advert consent choice (REKLAM_IZNI_KEY), kept by the consent form.
+    static int GetReklamIzni();
+    static void SetReklamIzni(int deger);
     // The next-step tool: 1 once its one-time tip has been shown (0 or 1).
     static int GetNextStepTipShown();
     static void SetNextStepTipShown(int deger);
