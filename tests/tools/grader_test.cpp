@@ -252,6 +252,8 @@ TEST(GraderSteps, WholeGradingTakesTheStepsOfSingleSteps) {
         }
     }
     EXPECT_GT(compared, 200);
+}
+
 // The explained step is the step the grader takes, on every step of many solves, and what it
 // gives as justification has the technique's shape.
 TEST(GraderSteps, AnExplainedStepIsTheStepTakenWithItsJustification) {
