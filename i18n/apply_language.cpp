@@ -45,6 +45,7 @@ void GameOyna::DiliAyarla() {
     reklamIzlemeOduluAldiniz_Str = text(TextKey::reklamIzlemeOduluAldiniz);
     show(Del_Text, TextKey::Del);
     show(Not_Text, TextKey::Not);
+    show(NextStep_Text, TextKey::nextStepCaption);
     show(PanelGameStartingCounter_Start_Text, TextKey::Start);
     name_Str = text(TextKey::NameGuest);
     hamle_Str = text(TextKey::hamle);

@@ -186,7 +186,36 @@ namespace ninesquare {
     X(gsScore1mName)                                                                          \
     X(gsScore1mDesc)                                                                          \
     X(gsLampCollectorName)                                                                    \
-    X(gsLampCollectorDesc)
+    X(gsLampCollectorDesc)                                                                        \
+    /* the next-step hint: caption, tip, units and cells, a sentence per technique, the cases */  \
+    X(nextStepCaption)                                                                            \
+    X(nextStepTip)                                                                                \
+    X(nextStepRow)                                                                                \
+    X(nextStepColumn)                                                                             \
+    X(nextStepBox)                                                                                \
+    X(nextStepCell)                                                                               \
+    X(nextStepFullHouse)                                                                          \
+    X(nextStepNakedSingle)                                                                        \
+    X(nextStepHiddenSingle)                                                                       \
+    X(nextStepPointing)                                                                           \
+    X(nextStepClaiming)                                                                           \
+    X(nextStepNakedPair)                                                                          \
+    X(nextStepHiddenPair)                                                                         \
+    X(nextStepNakedTriple)                                                                        \
+    X(nextStepHiddenTriple)                                                                       \
+    X(nextStepNakedQuad)                                                                          \
+    X(nextStepHiddenQuad)                                                                         \
+    X(nextStepXWing)                                                                              \
+    X(nextStepSwordfish)                                                                          \
+    X(nextStepXYWing)                                                                             \
+    X(nextStepXYZWing)                                                                            \
+    X(nextStepXChain)                                                                             \
+    X(nextStepXYChain)                                                                            \
+    X(nextStepWrongDigit)                                                                         \
+    X(nextStepHiddenMistake)                                                                      \
+    X(nextStepNone)                                                                               \
+    X(nextStepSolved)                                                                             \
+    X(nextStepAnd)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,

@@ -38,6 +38,7 @@ const char* trueFalse(bool v) { return v ? "True" : "False"; }
 }  // namespace
 
 void GameOyna::sudokuListesiniHazirla() {
+    NextStepDismiss();  // a hint speaks of the board it was shown on
     kalanRakamlar.fill(9);
     kalanAcilacakRakamlarYardimli.fill(true);
     // One pass to index the cells by (X, Y); the bank lookups then run in board order, Y outer.

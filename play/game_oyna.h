@@ -31,6 +31,7 @@
 #pragma once
 
 #include "platform/engine/engine.h"
+#include "play/next_step.h"
 
 #include <array>
 #include <functional>
@@ -122,6 +123,14 @@ public:
     // ---- hints (play/hints.cpp) ---------------------------------------------------------------
     void YardimButtonBasildi();
     void odulluLambaButtonBasildi();
+
+    // ---- next step (play/next_step.cpp) -------------------------------------------------------
+    // Shows the easiest deduction from what the player can see over the board: places nothing,
+    // costs nothing, is no move and no cell press. The next press of a cell or tool dismisses it.
+    void NextStepButtonPressed();
+    void NextStepDismiss();
+    // The board as the hint reads it: digits, solution, givens and the wrong digits shown.
+    NextStepBoard nextStepBoard() const;
 
     // ---- end of a game (play/game_end.cpp) ----------------------------------------------------
     void SudokuTamamlandiMi();
@@ -425,6 +434,24 @@ public:
     GameObject* NasilOynanirAdim7ImageHatali = nullptr;
     GameObject* NasilOynanirAdim8ImageYardimBuyutec = nullptr;
     GameObject* NasilOynanirAdim9ImageYardimLamba = nullptr;
+
+    // Next step: the tool and its caption, one mark per cell over the board (flat bank order;
+    // child 0 the soft fill, child 1 the outline), the card with the sentence, the step shown
+    // and the eliminations shown so far for the puzzle on the board (true of its solution).
+    GameObject* nextStepButton = nullptr;
+    GameObject* NextStep_Text = nullptr;
+    GameObject* nextStepOverlay = nullptr;
+    std::array<GameObject*, 81> nextStepMarks{};
+    // Makes the marks under nextStepOverlay (the scene sets it; called at the tool's first press).
+    std::function<void()> buildNextStepMarks;
+    GameObject* nextStepCard = nullptr;
+    GameObject* nextStepCardSlot = nullptr;
+    GameObject* nextStepCardText = nullptr;
+    NextStep nextStepShown;
+    bool nextStepVisible = false;
+    std::vector<std::pair<int, int>> nextStepProven;
+    int nextStepProvenZorluk = 0;
+    int nextStepProvenNo = 0;
 
     // Sharing: the short note that says the message went to the clipboard.
     GameObject* paylasNotu = nullptr;

@@ -15,9 +15,12 @@ void buildScene(Scene& scene, AppServices& services) {
     services.keys.deleteButton = "deleteButton";
     services.keys.noteButton = "notButton";
     services.keys.undoButton = "adimBackButton";
-    // The arrows move across (Y) and down (X) the board, as it is laid out on screen.
+    // The arrows move across (Y) and down (X) the board, as it is laid out on screen; like a press
+    // of a cell, a move puts a next-step hint away.
     services.keys.moveSelection = [](int dx, int dy) {
-        if (GameOyna::helper != nullptr) GameOyna::helper->SecimiTasi(dy, dx);
+        if (GameOyna::helper == nullptr) return;
+        GameOyna::helper->NextStepDismiss();
+        GameOyna::helper->SecimiTasi(dy, dx);
     };
     if (services.setTextLanguage) g.onTextLanguage = services.setTextLanguage;
     g.gamesPlatform = services.games;

@@ -34,13 +34,22 @@ void buildTopBar(Scene& s, GameOyna& g, GameObject* screen) {
     GameOyna* c = &g;
     const float y = 40.0f, side = 112.0f;
     toolSlot(s, screen, "menuButton.slot", Rect{30, y, side, side});
-    iconButton(s, screen, "menuButton", Rect{30, y, side, side}, "menu", [c] { c->MenuButtonBasildi(); });
+    iconButton(s, screen, "menuButton", Rect{30, y, side, side}, "menu", [c] {
+        c->NextStepDismiss();
+        c->MenuButtonBasildi();
+    });
     toolSlot(s, screen, "oyunTekrarButton.slot", Rect{796, y, side, side});
     iconButton(s, screen, "oyunTekrarButton", Rect{796, y, side, side}, "replay",
-               [c] { c->OyunTekrarButtonBasildi(); });
+               [c] {
+                   c->NextStepDismiss();
+                   c->OyunTekrarButtonBasildi();
+               });
     toolSlot(s, screen, "ayarlarButton.slot", Rect{938, y, side, side});
     iconButton(s, screen, "ayarlarButton", Rect{938, y, side, side}, "settings",
-               [c] { c->AyarlarButtonBasildi("Ayarlar"); });
+               [c] {
+                   c->NextStepDismiss();
+                   c->AyarlarButtonBasildi("Ayarlar");
+               });
 
     // The player: name, level, level bar and its percentage.
     GameObject* player = node(s, screen, "oyuncu", Rect{166, y, 610, side});
@@ -90,7 +99,11 @@ void buildInfoRows(Scene& s, GameOyna& g, GameObject* screen) {
     }
     g.canlarGroup = hearts;
     GameObject* check = iconButton(s, screen, "kontrolEtBtn", Rect{850, 284, 200, 72}, "check",
-                                   [c] { c->KontrolEtButtonBasildi(); }, ink::kAccentSoft, 0.8f);
+                                   [c] {
+                                       c->NextStepDismiss();
+                                       c->KontrolEtButtonBasildi();
+                                   },
+                                   ink::kAccentSoft, 0.8f);
     check->child(0)->getComponent<Image>()->setColor(ink::kAccent);
     g.kontrolEtBtn = check;
 }
@@ -119,7 +132,11 @@ void buildBoard(Scene& s, GameOyna& g, GameObject* screen) {
             const std::string name = "cell:" + std::to_string(x) + "," + std::to_string(y);
             const int id = place.buttonId;
             GameObject* cell = button(s, blocks[static_cast<std::size_t>(place.buttonPanel)], name, r, ink::kCard, 0.0f,
-                                      [c, id] { c->ButtonRakamBasildi(id); }, g.buttonSpriteDefault);
+                                      [c, id] {
+                                          c->NextStepDismiss();
+                                          c->ButtonRakamBasildi(id);
+                                      },
+                                      g.buttonSpriteDefault);
             cell->setTag("ButtonRakam");
             assignCellPlace(*cell->addComponent<ButtonRakam>(), x, y);
             cell->addComponent<RecordDump>();
@@ -144,16 +161,21 @@ void buildBoard(Scene& s, GameOyna& g, GameObject* screen) {
 
 void buildTools(Scene& s, GameOyna& g, GameObject* screen) {
     GameOyna* c = &g;
-    const float y = 1432.0f, w = 192.0f, h = 170.0f, gap = 17.0f;
+    // Six tools across the board's width (1028 units from x = 26).
+    const float y = 1432.0f, w = 160.0f, h = 170.0f, gap = 13.6f;
     auto slotRect = [&](int i) { return Rect{26.0f + static_cast<float>(i) * (w + gap), y, w, h}; };
     const float icon = 76.0f;
     const Rect iconRect{(w - icon) * 0.5f, 20.0f, icon, icon};
     TextStyle caption{34, ink::kTitle, true, HAlign::Center, VAlign::Middle};
     const Rect captionRect{0, 108, w, 48};
 
+    // Every press of a tool first dismisses a next-step hint on show.
     auto tool = [&](int i, const std::string& name, const std::string& iconName, std::function<void()> onClick) {
         toolSlot(s, screen, name + ".slot", slotRect(i));
-        GameObject* b = button(s, screen, name, slotRect(i), ink::kCard, 34.0f, std::move(onClick));
+        GameObject* b = button(s, screen, name, slotRect(i), ink::kCard, 34.0f, [c, onClick = std::move(onClick)] {
+            c->NextStepDismiss();
+            onClick();
+        });
         box(s, b, name + ".icon", iconRect, ink::kTitle, 0.0f, iconName);
         return b;
     };
@@ -176,13 +198,61 @@ void buildTools(Scene& s, GameOyna& g, GameObject* screen) {
     // The picture sits where the other tools' icons sit: the button is the tile's upper part.
     const Rect lampRect{slotRect(4).x, slotRect(4).y, w, 132};
     GameObject* lampButton = button(s, screen, "odulluLambaButton", lampRect, ink::kCard, 0.0f,
-                                    [c] { c->odulluLambaButtonBasildi(); }, g.ampulYaniyor);
+                                    [c] {
+                                        c->NextStepDismiss();
+                                        c->odulluLambaButtonBasildi();
+                                    },
+                                    g.ampulYaniyor);
     lampButton->getComponent<Image>()->setImageScale(0.62f);
     g.odulluLambaButton = lampButton;
-    Image* badge = box(s, lampButton, "gunlukOdul1Lamba", Rect{w - 76, 12, 60, 60}, ink::kBadge, 30.0f);
+    Image* badge = box(s, lampButton, "gunlukOdul1Lamba", Rect{w - 66, 10, 56, 56}, ink::kBadge, 28.0f);
     TextStyle count{34, ink::kOnAccent, true, HAlign::Center, VAlign::Middle};
-    label(s, &badge->gameObject(), "gunlukOdul1Lamba.text", Rect{0, 0, 60, 60}, "", count);
+    label(s, &badge->gameObject(), "gunlukOdul1Lamba.text", Rect{0, 0, 56, 56}, "", count);
     g.gunlukOdul1Lamba = &badge->gameObject();
+
+    // Next step: free and unlimited, so its press is the only one that does not dismiss a hint
+    // first (it shows the hint again, or the next one).
+    toolSlot(s, screen, "nextStepButton.slot", slotRect(5));
+    g.nextStepButton = button(s, screen, "nextStepButton", slotRect(5), ink::kCard, 34.0f,
+                              [c] { c->NextStepButtonPressed(); });
+    box(s, g.nextStepButton, "nextStepButton.icon", iconRect, ink::kTitle, 0.0f, "nextStep");
+    TextStyle longCaption = caption;  // its caption is the longest of the row in most languages
+    longCaption.size = 30;
+    g.NextStep_Text = &label(s, g.nextStepButton, "NextStep_Text", captionRect, "", longCaption)->gameObject();
+}
+
+// The next-step hint: a mark over every cell (made at the tool's first press, so a scene that never
+// uses it carries none; the marks take no input, so a press on a cell reaches the cell) and the
+// card with the sentence over the pad, which a press dismisses.
+void buildNextStep(Scene& s, GameOyna& g, GameObject* screen) {
+    GameOyna* c = &g;
+    g.nextStepOverlay = node(s, screen, "nextStepOverlay", Rect{0, 0, 1080, 1920});
+    g.buildNextStepMarks = [&s, c] {
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                const Rect r = BoardGeometry::cellRect(x, y);
+                const std::string name = "nextStep:" + std::to_string(x) + "," + std::to_string(y);
+                GameObject* mark = node(s, c->nextStepOverlay, name, Rect{r.x - 3, r.y - 3, r.w + 6, r.h + 6});
+                box(s, mark, name + ".fill", Rect{3, 3, r.w, r.h}, ink::kTransparent, 0.0f, "cell");
+                box(s, mark, name + ".outline", Rect{0, 0, r.w + 6, r.h + 6}, ink::kTransparent, 0.0f, "frame");
+                // Child 2: the candidates an elimination removes from the cell ("-7").
+                TextStyle removed{30, ink::kTitle, true, HAlign::Right, VAlign::Bottom};
+                label(s, mark, name + ".removed", Rect{6, 6, r.w - 6, r.h - 4}, "", removed);
+                mark->setActive(false);
+                c->nextStepMarks[static_cast<std::size_t>((x - 1) * 9 + (y - 1))] = mark;
+            }
+        }
+    };
+    const Rect card{26, 1630, 1028, 240};
+    g.nextStepCardSlot = toolSlot(s, screen, "nextStepCard.slot", card);
+    g.nextStepCardSlot->setActive(false);
+    g.nextStepCard = button(s, screen, "nextStepCard", card, ink::kCard, 34.0f, [c] { c->NextStepDismiss(); });
+    box(s, g.nextStepCard, "nextStepCard.bar", Rect{18, 28, 8, card.h - 56}, ink::kAccent, 4.0f);
+    box(s, g.nextStepCard, "nextStepCard.icon", Rect{44, 28, 60, 60}, ink::kAccent, 0.0f, "nextStep");
+    TextStyle body{36, ink::kTitle, false, HAlign::Left, VAlign::Middle, true};
+    g.nextStepCardText = &label(s, g.nextStepCard, "nextStepCardText", Rect{122, 18, card.w - 156, card.h - 36}, "", body)
+                              ->gameObject();
+    g.nextStepCard->setActive(false);
 }
 
 void buildPad(Scene& s, GameOyna& g, GameObject* screen) {
@@ -191,7 +261,11 @@ void buildPad(Scene& s, GameOyna& g, GameObject* screen) {
     for (int d = 1; d <= 9; ++d) {
         const Rect r{27.0f + static_cast<float>(d - 1) * (w + gap), y, w, h};
         GameObject* pad = button(s, screen, "pad:" + std::to_string(d), r, ink::kCard, 0.0f,
-                                 [c, d] { c->AlttakiButtonRakamBasildi(d); }, g.buttonSpriteSecili);
+                                 [c, d] {
+                                     c->NextStepDismiss();
+                                     c->AlttakiButtonRakamBasildi(d);
+                                 },
+                                 g.buttonSpriteSecili);
         pad->setTag("ButtonAltRakam");
         pad->addComponent<ninesquare::kalanRakamlar>()->buttonDeger = d;
         pad->addComponent<RecordDump>();
@@ -214,6 +288,7 @@ void buildBoardScreen(Scene& s, GameOyna& g, GameObject* screen) {
     buildBoard(s, g, screen);
     buildTools(s, g, screen);
     buildPad(s, g, screen);
+    buildNextStep(s, g, screen);
 }
 
 }  // namespace ninesquare::scene_parts

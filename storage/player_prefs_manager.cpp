@@ -41,7 +41,8 @@ enum Family : std::size_t {
     Tema, Sound, Vibration, SoundVolume, Hatali, HicOynandi, SistemDili, OynananZorluk, OynananOyun,
     GirilenDeger, GirilenNot, SonOyunZamani, SonAdim, SonCan, Basarilimi, OyunZaman, OyunAdim,
     OyunCan, OyunPuan, OynananSayi, KazanilanSayi, KazanilanZorluk, EnIyiZaman, EnIyiAdim, EnIyiPuan,
-    Level, LevelExp, ToplamScore, OdulKalan, VoteCount, VoteOdul, ReklamIzni, FamilyCount
+    Level, LevelExp, ToplamScore, OdulKalan, VoteCount, VoteOdul, ReklamIzni,
+    NextStepTip, FamilyCount
 };
 
 using P = PlayerPrefsManager;
@@ -81,6 +82,8 @@ constexpr KeyRule kRules[FamilyCount] = {
     {P::VOTE_COUNT_KEY, K::Int, 0, 0, 32},
     {P::VOTE_ODUL_KEY, K::Int, 0, 0, 1},
     {P::REKLAM_IZNI_KEY, K::Int, 0, 0, 2},
+    // The next-step tool's one-time tip: 1 once it has been shown.
+    {P::NEXT_STEP_TIP_KEY, K::Int, 0, 0, 1},
 };
 
 std::string key(const char* stem, int a) { return std::string(stem) + "_" + std::to_string(a); }
@@ -253,6 +256,8 @@ int P::GetVoteCount() { return readInt(VoteCount); }
 void P::SetVoteCount(int deger) { setInt(VOTE_COUNT_KEY, deger); }
 int P::GetVoteOdul() { return readInt(VoteOdul); }
 void P::SetVoteOdul(int deger) { setInt(VOTE_ODUL_KEY, deger); }
+int P::GetNextStepTipShown() { return readInt(NextStepTip); }
+void P::SetNextStepTipShown(int deger) { setInt(NEXT_STEP_TIP_KEY, deger); }
 
 // Advert consent.
 int P::GetReklamIzni() { return readInt(ReklamIzni); }

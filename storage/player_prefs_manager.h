@@ -60,6 +60,7 @@ public:
     // The player's answer on the advert consent form: 0 not asked yet, 1 personalised adverts,
     // 2 no personalised adverts.
     static constexpr const char* REKLAM_IZNI_KEY = "reklam_izni";
+    static constexpr const char* NEXT_STEP_TIP_KEY = "next_step_tip";
 
     // The store every accessor uses; the caller keeps it alive while it is set.
     static void setStore(PreferenceStore* store);
@@ -153,6 +154,9 @@ public:
     // The advert consent choice (REKLAM_IZNI_KEY), kept by the consent form.
     static int GetReklamIzni();
     static void SetReklamIzni(int deger);
+    // The next-step tool: 1 once its one-time tip has been shown (0 or 1).
+    static int GetNextStepTipShown();
+    static void SetNextStepTipShown(int deger);
 };
 
 // Sets a store for as long as it lives and puts the previous one back after (tests).

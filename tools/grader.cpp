@@ -1,7 +1,9 @@
 // Human-style solving: singles, locked candidates, subsets, fish, wings, chains, then a guess.
 #include "tools/grader.h"
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "tools/solver.h"
 
@@ -83,6 +85,23 @@ struct Work {
     PencilGrid& g;
     GradeStep* step;  // filled when the caller wants the details
     Tracker* t = nullptr;
+    StepReason* why = nullptr;  // filled, on success, when the caller wants the justification
+
+    // Records the justification of a step that succeeded (nothing when nobody asked).
+    void because(std::vector<int> units, std::vector<int> cells, std::vector<int> digits) const {
+        if (!why) return;
+        why->units = std::move(units);
+        why->cells = std::move(cells);
+        why->digits = std::move(digits);
+    }
+    // The cells of a unit other than `except` that pass `keep`.
+    template <typename F>
+    static std::vector<int> unitCells(int unit, int except, F&& keep) {
+        std::vector<int> out;
+        for (const auto c : sudoku::units()[unit])
+            if (c != except && keep(static_cast<int>(c))) out.push_back(c);
+        return out;
+    }
 
     bool has(int cell, int d) const { return (g.candidates[cell] & bitOf(d)) != 0; }
 
@@ -186,6 +205,7 @@ bool fullHouse(Work& w) {
             if (!w.g.digits[c]) emptyCell = c;
         if (emptyCell >= 0 && (w.g.candidates[emptyCell] & missing)) {
             w.place(emptyCell, digitOf(missing));
+            w.because({u}, Work::unitCells(u, emptyCell, [](int) { return true; }), {digitOf(missing)});
             return true;
         }
     }
@@ -204,7 +224,15 @@ bool nakedSingle(Work& w) {
     }
     for (int c = 0; c < 81; ++c)
         if (!w.g.digits[c] && single(w.g.candidates[c])) {
-            w.place(c, digitOf(w.g.candidates[c]));
+            const int d = digitOf(w.g.candidates[c]);
+            w.place(c, d);
+            if (w.why) {
+                std::vector<int> filled;
+                for (const auto p : sudoku::peers()[c])
+                    if (w.g.digits[p]) filled.push_back(p);
+                const auto& mine = sudoku::unitsOfCell()[c];
+                w.because({mine[0], mine[1], mine[2]}, std::move(filled), {d});
+            }
             return true;
         }
     return false;
@@ -229,6 +257,7 @@ bool hiddenSingle(Work& w) {
         for (const auto c : sudoku::units()[u])
             if (w.g.candidates[c] & bit) {
                 w.place(c, digitOf(bit));
+                w.because({u}, Work::unitCells(u, c, [](int) { return true; }), {digitOf(bit)});
                 return true;
             }
     }
@@ -251,13 +280,21 @@ bool pointing(Work& w) {
                 }
             if (n < 2) continue;
             bool any = false;
-            if (single(static_cast<Mask>(rows)))
-                for (const auto c : units[std::countr_zero(static_cast<unsigned>(rows))])
+            int line = -1;
+            if (single(static_cast<Mask>(rows))) {
+                line = std::countr_zero(static_cast<unsigned>(rows));
+                for (const auto c : units[line])
                     if (sudoku::boxOf(c) != b - 18) any |= w.eliminate(c, d);
-            if (single(static_cast<Mask>(cols)))
-                for (const auto c : units[9 + std::countr_zero(static_cast<unsigned>(cols))])
+            }
+            if (single(static_cast<Mask>(cols))) {
+                line = 9 + std::countr_zero(static_cast<unsigned>(cols));
+                for (const auto c : units[line])
                     if (sudoku::boxOf(c) != b - 18) any |= w.eliminate(c, d);
-            if (any) return true;
+            }
+            if (any) {
+                w.because({b, line}, Work::unitCells(b, -1, [&](int c) { return w.has(c, d); }), {d});
+                return true;
+            }
         }
     return false;
 }
@@ -275,11 +312,15 @@ bool claiming(Work& w) {
                 }
             if (n < 2 || !single(static_cast<Mask>(boxes))) continue;
             bool any = false;
-            for (const auto c : units[18 + std::countr_zero(static_cast<unsigned>(boxes))]) {
+            const int box = 18 + std::countr_zero(static_cast<unsigned>(boxes));
+            for (const auto c : units[box]) {
                 const bool onLine = u < 9 ? sudoku::rowOf(c) == u : sudoku::colOf(c) == u - 9;
                 if (!onLine) any |= w.eliminate(c, d);
             }
-            if (any) return true;
+            if (any) {
+                w.because({u, box}, Work::unitCells(u, -1, [&](int c) { return w.has(c, d); }), {d});
+                return true;
+            }
         }
     return false;
 }
@@ -308,6 +349,12 @@ bool nakedSubset(Work& w, int k) {
                 if (inSet || w.g.digits[c]) continue;
                 for (Mask m = w.g.candidates[c] & uni; m; m &= static_cast<Mask>(m - 1))
                     any |= w.eliminate(c, digitOf(m));
+            }
+            if (any && w.why) {
+                std::vector<int> set, ds;
+                for (int j = 0; j < k; ++j) set.push_back(list[idx[j]]);
+                for (Mask m = uni; m; m &= static_cast<Mask>(m - 1)) ds.push_back(digitOf(m));
+                w.because({u}, std::move(set), std::move(ds));
             }
             return any;
         });
@@ -341,6 +388,12 @@ bool hiddenSubset(Work& w, int k) {
                 const int c = cells[std::countr_zero(m)];
                 for (Mask o = w.g.candidates[c] & static_cast<Mask>(~set); o; o &= static_cast<Mask>(o - 1))
                     any |= w.eliminate(c, digitOf(o));
+            }
+            if (any && w.why) {
+                std::vector<int> where, ds;
+                for (unsigned m = uni; m; m &= m - 1) where.push_back(cells[std::countr_zero(m)]);
+                for (Mask m = set; m; m &= static_cast<Mask>(m - 1)) ds.push_back(digitOf(m));
+                w.because({u}, std::move(where), std::move(ds));
             }
             return any;
         });
@@ -377,6 +430,17 @@ bool fish(Work& w, int k) {
                         any |= w.eliminate(c, d);
                     }
                 }
+                if (any && w.why) {
+                    std::vector<int> lines, corners;
+                    for (int j = 0; j < k; ++j) {
+                        const int unit = orientation * 9 + base[idx[j]];
+                        lines.push_back(unit);
+                        for (const auto c : sudoku::units()[unit])
+                            if (w.has(c, d)) corners.push_back(c);
+                    }
+                    for (unsigned m = cover; m; m &= m - 1) lines.push_back((1 - orientation) * 9 + std::countr_zero(m));
+                    w.because(std::move(lines), std::move(corners), {d});
+                }
                 return any;
             });
             if (found) return true;
@@ -404,7 +468,10 @@ bool xyWing(Work& w) {
                 for (int c = 0; c < 81; ++c)
                     if (c != a && c != b && c != p && sudoku::sees(c, a) && sudoku::sees(c, b))
                         any |= w.eliminate(c, z);
-                if (any) return true;
+                if (any) {
+                    w.because({}, {p, a, b}, {z});
+                    return true;
+                }
             }
     }
     return false;
@@ -426,7 +493,10 @@ bool xyzWing(Work& w) {
                 for (const auto c : sudoku::peers()[p])
                     if (c != a && c != b && sudoku::sees(c, a) && sudoku::sees(c, b))
                         any |= w.eliminate(c, z);
-                if (any) return true;
+                if (any) {
+                    w.because({}, {p, a, b}, {z});
+                    return true;
+                }
             }
     }
     return false;
@@ -438,6 +508,7 @@ bool xyzWing(Work& w) {
 struct ChainFind {
     int length = 1 << 30;
     int digit = 0, start = -1, end = -1;
+    std::vector<int> path;  // start to end, kept only when the caller wants the justification
 };
 
 int commonVictims(const Work& w, int d, int s, int e) {
@@ -453,6 +524,7 @@ bool applyChain(Work& w, const ChainFind& f) {
     for (int c = 0; c < 81; ++c)
         if (c != f.start && c != f.end && sudoku::sees(c, f.start) && sudoku::sees(c, f.end))
             any |= w.eliminate(c, f.digit);
+    if (any) w.because({}, f.path, {f.digit});
     return any;
 }
 
@@ -481,7 +553,8 @@ bool xChain(Work& w) {
         for (int s = 0; s < 81; ++s) {
             if (!strongCount[s]) continue;
             int distOn[81], distOff[81];
-            for (int i = 0; i < 81; ++i) distOn[i] = distOff[i] = -1;
+            int fromOn[81], fromOff[81];  // the cell each node was reached from
+            for (int i = 0; i < 81; ++i) distOn[i] = distOff[i] = fromOn[i] = fromOff[i] = -1;
             int queue[162], head = 0, tail = 0;  // node = cell * 2 + on
             distOff[s] = 0;
             queue[tail++] = s * 2;
@@ -493,16 +566,31 @@ bool xChain(Work& w) {
                         const int t = strong[cell][i];
                         if (distOn[t] >= 0) continue;
                         distOn[t] = distOff[cell] + 1;
+                        fromOn[t] = cell;
                         queue[tail++] = t * 2 + 1;
                         if (t != s && distOn[t] >= 3 && distOn[t] < best.length &&
-                            commonVictims(w, d, s, t) > 0)
-                            best = {distOn[t], d, s, t};
+                            commonVictims(w, d, s, t) > 0) {
+                            best = {distOn[t], d, s, t, {}};
+                            if (w.why) {
+                                // Back from t (on) to s (off), alternating the two kinds of node.
+                                std::vector<int> back{t};
+                                int at = t;
+                                bool on = true;
+                                while (!(at == s && !on)) {
+                                    at = on ? fromOn[at] : fromOff[at];
+                                    on = !on;
+                                    back.push_back(at);
+                                }
+                                best.path.assign(back.rbegin(), back.rend());
+                            }
+                        }
                     }
                 } else {
                     if (distOn[cell] + 2 >= best.length) continue;
                     for (const auto v : sudoku::peers()[cell]) {
                         if (!w.has(v, d) || distOff[v] >= 0) continue;
                         distOff[v] = distOn[cell] + 1;
+                        fromOff[v] = cell;
                         queue[tail++] = v * 2;
                     }
                 }
@@ -521,8 +609,10 @@ bool xyChain(Work& w) {
         if (count(cand[s]) != 2) continue;
         for (Mask am = cand[s]; am; am &= static_cast<Mask>(am - 1)) {
             const int a = digitOf(am);
-            int dist[81][10];
+            int dist[81][10], from[81][10];  // from: the node (cell * 10 + digit) reached from
             for (auto& row : dist)
+                for (auto& x : row) x = -1;
+            for (auto& row : from)
                 for (auto& x : row) x = -1;
             int queue[162], head = 0, tail = 0;  // node = cell * 10 + digit it holds
             const int b = digitOf(cand[s] & static_cast<Mask>(~bitOf(a)));
@@ -537,9 +627,16 @@ bool xyChain(Work& w) {
                     const int other = digitOf(cand[t] & static_cast<Mask>(~bitOf(v)));
                     if (dist[t][other] >= 0) continue;
                     dist[t][other] = dist[u][v] + 1;
+                    from[t][other] = node;
                     queue[tail++] = t * 10 + other;
-                    if (other == a && t != s && dist[t][other] >= 3 && commonVictims(w, a, s, t) > 0)
-                        best = {dist[t][other], a, s, t};
+                    if (other == a && t != s && dist[t][other] >= 3 && commonVictims(w, a, s, t) > 0) {
+                        best = {dist[t][other], a, s, t, {}};
+                        if (w.why) {
+                            std::vector<int> back;
+                            for (int at = t * 10 + other; at >= 0; at = from[at / 10][at % 10]) back.push_back(at / 10);
+                            best.path.assign(back.rbegin(), back.rend());
+                        }
+                    }
                 }
             }
         }
@@ -572,8 +669,9 @@ bool tryTechnique(Work& w, Technique t) {
 }
 
 // The easiest technique that makes progress, or Guess when none up to `hardest` does.
-Technique step(PencilGrid& g, Technique hardest, GradeStep* out, Tracker* tracker = nullptr) {
-    Work w{g, out, tracker};
+Technique step(PencilGrid& g, Technique hardest, GradeStep* out, Tracker* tracker = nullptr,
+               StepReason* why = nullptr) {
+    Work w{g, out, tracker, why};
     const int last = static_cast<int>(hardest == Technique::Guess ? Technique::XYChain : hardest);
     for (int t = 0; t <= last; ++t) {
         if (out) *out = GradeStep{static_cast<Technique>(t), -1, 0, {}};
@@ -624,6 +722,18 @@ std::optional<GradeStep> applyNextStep(PencilGrid& grid, Technique hardestAllowe
     if (hardestAllowed == Technique::Guess) hardestAllowed = Technique::XYChain;
     if (step(grid, hardestAllowed, &s) == Technique::Guess) return std::nullopt;
     return s;
+}
+
+std::optional<ExplainedStep> explainNextStep(const PencilGrid& grid, Technique hardestAllowed) {
+    PencilGrid g = grid;
+    ExplainedStep e;
+    if (hardestAllowed == Technique::Guess) hardestAllowed = Technique::XYChain;
+    if (step(g, hardestAllowed, &e.step, nullptr, &e.reason) == Technique::Guess) return std::nullopt;
+    if (e.step.placedCell >= 0) e.actedCells.push_back(e.step.placedCell);
+    for (const auto& [cell, digit] : e.step.eliminated)
+        if (std::find(e.actedCells.begin(), e.actedCells.end(), cell) == e.actedCells.end())
+            e.actedCells.push_back(cell);
+    return e;
 }
 
 Grade gradePuzzle(const Grid& puzzle, const GradeOptions& options) {

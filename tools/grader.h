@@ -90,4 +90,33 @@ struct GradeStep {
 // describes it; nullopt when none applies. A contradiction in the grid is not detected here.
 std::optional<GradeStep> applyNextStep(PencilGrid& grid, Technique hardestAllowed);
 
+// ---- one step explained, for a hint that teaches ----------------------------------------------
+
+// What justifies a step, beside what it does (GradeStep). Units are numbered as in
+// sudoku::units(): rows (lines of equal X) 0..8, columns 9..17, boxes 18..26.
+//   full house, hidden single: units = {the unit}, cells = the unit's other cells
+//   naked single: units = {row, column, box of the cell}, cells = the peers holding a digit
+//   pointing: units = {box, line}, cells = the box's places for the digit
+//   claiming: units = {line, box}, cells = the line's places for the digit
+//   naked/hidden subsets: units = {the unit}, cells = the subset's cells, digits = its digits
+//   X-Wing, Swordfish: units = base lines then cover lines, cells = the places on the base lines
+//   XY-Wing, XYZ-Wing: cells = {pivot, wing, wing}, digits = {the digit removed}
+//   X-chain, XY-chain: cells = the chain from one end to the other, digits = {the digit removed}
+struct StepReason {
+    std::vector<int> units;
+    std::vector<int> cells;
+    std::vector<int> digits;
+};
+
+struct ExplainedStep {
+    GradeStep step;
+    StepReason reason;
+    // The cells the step acts on: the cell placed, or every cell that loses a candidate.
+    std::vector<int> actedCells;
+};
+
+// The easiest step up to `hardestAllowed` (never a guess) from `grid`, explained; `grid` is left
+// as it is. nullopt when none applies. Finds exactly the step applyNextStep would take.
+std::optional<ExplainedStep> explainNextStep(const PencilGrid& grid, Technique hardestAllowed);
+
 }  // namespace ninesquare

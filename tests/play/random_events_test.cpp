@@ -152,7 +152,7 @@ protected:
             PlayerPrefsManager::commit();
             return "";
         }
-        if (roll < 995) {
+        if (roll < 999) {
             const int n = rng.below(100) == 0 ? rng.below(1200) + 1 : rng.below(40) + 1;
             log.push_back("wait " + std::to_string(n / 60.0));
             for (int i = 0; i < n; ++i) {

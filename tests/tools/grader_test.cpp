@@ -254,5 +254,83 @@ TEST(GraderSteps, WholeGradingTakesTheStepsOfSingleSteps) {
     EXPECT_GT(compared, 200);
 }
 
+// The explained step is the step the grader takes, on every step of many solves, and what it
+// gives as justification has the technique's shape.
+TEST(GraderSteps, AnExplainedStepIsTheStepTakenWithItsJustification) {
+    Prng rng(91);
+    int explained[kTechniqueCount] = {};
+    auto size = [](Technique t) {
+        switch (t) {
+            case Technique::NakedPair: case Technique::HiddenPair: case Technique::XWing: return 2;
+            case Technique::NakedTriple: case Technique::HiddenTriple: case Technique::Swordfish: return 3;
+            case Technique::NakedQuad: case Technique::HiddenQuad: return 4;
+            default: return 0;
+        }
+    };
+    for (int round = 0; round < 60; ++round) {
+        const Grid full = randomCompleteGrid(rng);
+        Grid puzzle = full;
+        int cells[81];
+        for (int i = 0; i < 81; ++i) cells[i] = i;
+        rng.shuffle(cells, cells + 81);
+        for (int c : cells) {
+            const auto keep = puzzle[c];
+            puzzle[c] = 0;
+            if (!hasUniqueSolution(puzzle)) puzzle[c] = keep;
+        }
+        PencilGrid g = pencilMarks(puzzle);
+        for (int guard = 0; guard < 2000; ++guard) {
+            const PencilGrid before = g;
+            const auto e = explainNextStep(g, Technique::Guess);
+            EXPECT_EQ(g.digits, before.digits);
+            EXPECT_EQ(g.candidates, before.candidates) << "explaining changes nothing";
+            const auto s = applyNextStep(g, Technique::Guess);
+            ASSERT_EQ(e.has_value(), s.has_value());
+            if (!s) break;
+            const Technique t = s->technique;
+            ++explained[static_cast<int>(t)];
+            ASSERT_EQ(e->step.technique, t);
+            ASSERT_EQ(e->step.placedCell, s->placedCell);
+            ASSERT_EQ(e->step.eliminated, s->eliminated);
+            const StepReason& why = e->reason;
+            ASSERT_FALSE(why.digits.empty()) << techniqueName(t);
+            ASSERT_FALSE(e->actedCells.empty());
+            if (s->placedCell >= 0) {
+                EXPECT_EQ(e->actedCells, std::vector<int>{s->placedCell});
+                EXPECT_EQ(why.digits, std::vector<int>{s->placedDigit});
+            }
+            if (t == Technique::FullHouse || t == Technique::HiddenSingle) {
+                ASSERT_EQ(why.units.size(), 1u);
+                for (int c : why.cells) EXPECT_TRUE(sudoku::sees(c, s->placedCell));
+                EXPECT_EQ(why.cells.size(), 8u);
+            }
+            if (size(t) > 0 && t != Technique::XWing && t != Technique::Swordfish) {
+                EXPECT_EQ(why.cells.size(), static_cast<std::size_t>(size(t))) << techniqueName(t);
+                EXPECT_EQ(why.digits.size(), static_cast<std::size_t>(size(t))) << techniqueName(t);
+            }
+            if (t == Technique::XWing || t == Technique::Swordfish) {
+                EXPECT_EQ(why.units.size(), static_cast<std::size_t>(2 * size(t)));
+            }
+            if (t == Technique::XYWing || t == Technique::XYZWing) {
+                ASSERT_EQ(why.cells.size(), 3u);
+                EXPECT_TRUE(sudoku::sees(why.cells[0], why.cells[1]));
+                EXPECT_TRUE(sudoku::sees(why.cells[0], why.cells[2]));
+            }
+            if (t == Technique::XChain || t == Technique::XYChain) {
+                ASSERT_GE(why.cells.size(), 4u) << techniqueName(t);
+                for (std::size_t i = 1; i < why.cells.size(); ++i)
+                    EXPECT_TRUE(sudoku::sees(why.cells[i - 1], why.cells[i])) << techniqueName(t);
+                for (int c : e->actedCells) {
+                    EXPECT_TRUE(sudoku::sees(c, why.cells.front()));
+                    EXPECT_TRUE(sudoku::sees(c, why.cells.back()));
+                }
+            }
+        }
+    }
+    for (auto t : {Technique::HiddenSingle, Technique::Pointing, Technique::NakedPair, Technique::XYWing,
+                   Technique::XChain, Technique::XYChain})
+        EXPECT_GT(explained[static_cast<int>(t)], 0) << techniqueName(t);
+}
+
 }  // namespace
 }  // namespace ninesquare
