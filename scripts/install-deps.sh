@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages the game needs, only those that are missing.
-# Usage: scripts/install-deps.sh [run|test]   (test adds the test and benchmark tools)
+# Usage: scripts/install-deps.sh [run|test|web]   (test adds the test and benchmark tools and the
+# browser build and its tests; web is the browser build alone)
 set -euo pipefail
 mode=${1:-test}
 
 pkgs=(cmake g++ make pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsqlite3-dev libfontconfig-dev
       fonts-noto-core fonts-noto-cjk)
+if [ "$mode" = web ]; then
+  # The browser build alone: the compiler, and the tool that draws the app's PNG icons.
+  pkgs=(cmake make emscripten librsvg2-bin python3)
+fi
 if [ "$mode" = test ]; then
   pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
-         clang libc++-dev libc++abi-dev)
+         clang libc++-dev libc++abi-dev
+         emscripten librsvg2-bin python3 nodejs npm chromium)
 fi
 
 missing=()

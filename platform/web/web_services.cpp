@@ -1,0 +1,94 @@
+// Browser device services (see web_services.h).
+#include "platform/web/web_services.h"
+
+#include "platform/sound_synth.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace ninesquare {
+namespace {
+
+// clang-format off
+EM_JS(void, ns_vibrate, (int ms), {
+    // A browser takes a vibration only after the player has touched the page.
+    var active = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    try { if (navigator.vibrate && active) navigator.vibrate(ms); } catch (e) {}
+});
+EM_JS(char*, ns_language, (), {
+    var l = (navigator.languages && navigator.languages.length) ? navigator.languages[0] : (navigator.language || "en");
+    var n = lengthBytesUTF8(l) + 1;
+    var p = _malloc(n);
+    stringToUTF8(l, p, n);
+    return p;
+});
+EM_JS(void, ns_date, (int* out), {
+    var d = new Date();
+    HEAP32[(out >> 2) + 0] = d.getFullYear();
+    HEAP32[(out >> 2) + 1] = d.getMonth() + 1;
+    HEAP32[(out >> 2) + 2] = d.getDate();
+});
+EM_JS(void, ns_open_url, (const char* url), {
+    var u = UTF8ToString(url);
+    if (!/^(https?:|mailto:)/i.test(u)) return;
+    window.open(u, "_blank", "noopener");
+});
+EM_JS(void, ns_keep_awake, (int on), {
+    if (!navigator.wakeLock) return;
+    if (on && !NS.wakeLock) {
+        navigator.wakeLock.request("screen").then(function (l) { NS.wakeLock = l; }).catch(function () {});
+    } else if (!on && NS.wakeLock) {
+        NS.wakeLock.release().catch(function () {});
+        NS.wakeLock = null;
+    }
+});
+EM_JS(void, ns_add_clip, (const char* name, const float* samples, int count), {
+    NS.addClip(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count));
+});
+EM_JS(void, ns_play, (const char* name, float volume), { NS.play(UTF8ToString(name), volume); });
+// clang-format on
+
+}  // namespace
+
+void WebDevice::vibrateShort() { ns_vibrate(10); }
+void WebDevice::vibrate() { ns_vibrate(400); }
+
+std::string languageFromBrowserTag(const std::string& tag) {
+    // A script subtag names the Chinese it is before any region does.
+    std::string lower;
+    for (char c : tag) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower.rfind("zh-hant", 0) == 0) return "zh-Hant";
+    if (lower.rfind("zh-hans", 0) == 0) return "zh-Hans";
+    return languageFromLocale(tag);
+}
+
+std::string WebDevice::systemLanguage() const {
+    char* raw = ns_language();
+    const std::string tag = raw ? raw : "en";
+    std::free(raw);
+    return languageFromBrowserTag(tag);
+}
+
+LocalDate WebDevice::localDate() const {
+    int d[3] = {2000, 1, 1};
+    ns_date(d);
+    return LocalDate{d[0], d[1], d[2]};
+}
+
+void WebDevice::openUrl(const std::string& url) { ns_open_url(url.c_str()); }
+void WebDevice::keepScreenOn(bool on) { ns_keep_awake(on ? 1 : 0); }
+
+void WebAudioOut::prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    for (const SoundClip& clip : synthesiseClips())
+        ns_add_clip(clip.name.c_str(), clip.samples.data(), static_cast<int>(clip.samples.size()));
+}
+
+void WebAudioOut::play(const std::string& clipName, float volume) {
+    prepare();
+    ns_play(clipName.c_str(), volume);
+}
+
+}  // namespace ninesquare
