@@ -282,6 +282,10 @@ public:
     std::uint64_t frames() const { return session_->framesRun(); }
     std::uint64_t pixels() { return renderer_.painter().pixelsPainted(); }
     std::size_t recordBytes() const { return store_->lastRecordBytes(); }
+    // Seconds until the session wants its next frame (infinity: only input can change anything).
+    double secondsToNextFrame() const {
+        return session_->needsRedraw() ? 0.0 : session_->sleepFor(now());
+    }
 
 private:
     static bool isOneCharacter(const std::string& s) {
@@ -355,6 +359,7 @@ EMSCRIPTEN_KEEPALIVE double ns_test_counter(int which) {
         case 1: return static_cast<double>(ninesquare::game->frames());
         case 2: return static_cast<double>(ninesquare::game->pixels());
         case 3: return static_cast<double>(ninesquare::game->recordBytes());
+        case 4: return ninesquare::game->secondsToNextFrame();
         default: return 0;
     }
 }
