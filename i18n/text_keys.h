@@ -115,7 +115,15 @@ namespace ninesquare {
     X(enIyiZaman)                                                                                 \
     X(basariYuzdesi)                                                                              \
     X(EnIyiPuan)                                                                                  \
-    X(EnIyiAdim)
+    X(EnIyiAdim)                                                                                  \
+    /* the notice that progress is not being saved, and why */                                    \
+    X(kayitYapilamiyor)                                                                           \
+    X(kayitDiskDolu)                                                                              \
+    X(kayitYazilamiyor)                                                                           \
+    X(kayitBaskaKopya)                                                                            \
+    X(kayitHatasi)                                                                                \
+    /* sharing: the note when the message went to the clipboard */                                \
+    X(PanoyaKopyalandi)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,

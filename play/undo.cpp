@@ -30,7 +30,7 @@ void GameOyna::HamleSayisiniBirArtir(int hButtonId, int hButtonDeger, int hButto
     oynananHamleler.push_back({hButtonId, hButtonDeger, hButtonOncekiDeger});
 
     // The saved game keeps the time and the counter of the last counted move.
-    PlayerPrefsManager::SetSonOyunZamani(timeCounter);
+    PlayerPrefsManager::SetSonOyunZamani(static_cast<float>(timeCounter));
     PlayerPrefsManager::SetSonAdim(hamleGercekDeger);
 }
 

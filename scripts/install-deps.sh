@@ -13,9 +13,13 @@ if [ "$mode" = web ]; then
   pkgs=(cmake make emscripten librsvg2-bin python3)
 fi
 if [ "$mode" = test ]; then
-  pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
-         clang libc++-dev libc++abi-dev
-         emscripten librsvg2-bin python3 nodejs npm chromium)
+  pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3 clang)
+  # libc++ for the portability check of the core.
+  pkgs+=(libc++-dev libc++abi-dev)
+  # libFuzzer's runtime, for the fuzz targets (Debian 12 names it by the LLVM version).
+  pkgs+=(libclang-rt-14-dev)
+  # The browser build and its tests: emscripten, the icon tool, node for Playwright, Chromium.
+  pkgs+=(emscripten librsvg2-bin python3 nodejs npm chromium)
 fi
 
 missing=()

@@ -5,7 +5,8 @@
 //   (CPU share and wake-ups a second), one cell press with its pulse (CPU time, pixels drawn),
 //   under the default renderer, the software one and the accelerated one.
 // CPU time is read from the scheduler's nanosecond counters of every thread
-// (/proc/PID/task/*/schedstat), wake-ups from their context switches.
+// (/proc/PID/task/*/schedstat), wake-ups from their voluntary context switches (each time a
+// thread went to sleep and was woken; preemption while running is not a wake-up).
 // Usage: bench_app [--idle-seconds N] [--runs N] [--binary PATH]. Without DISPLAY it starts its
 // own Xvfb.
 #include "platform/memory_store.h"
@@ -138,7 +139,7 @@ Usage usageOf(pid_t pid) {
         std::ifstream status(base + "/" + e->d_name + "/status");
         std::string line;
         while (std::getline(status, line))
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
                 u.switches += std::atoll(line.c_str() + line.find(':') + 1);
     }
     closedir(d);

@@ -194,6 +194,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "成功率"},
     {TextKey::EnIyiPuan, "最高分"},
     {TextKey::EnIyiAdim, "最少步数"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "已复制到剪贴板"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "你的进度未被保存。"},
+    {TextKey::kayitDiskDolu, "磁盘已满。"},
+    {TextKey::kayitYazilamiyor, "无法写入游戏文件。"},
+    {TextKey::kayitBaskaKopya, "游戏的另一个副本正在使用该文件。"},
+    {TextKey::kayitHatasi, "保存失败，游戏会继续尝试。"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Chinese text");

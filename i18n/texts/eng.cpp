@@ -241,6 +241,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Success"},
     {TextKey::EnIyiPuan, "Best Score"},
     {TextKey::EnIyiAdim, "Best Step"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copied to the clipboard"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Your progress is not being saved."},
+    {TextKey::kayitDiskDolu, "The disk is full."},
+    {TextKey::kayitYazilamiyor, "The game's file cannot be written."},
+    {TextKey::kayitBaskaKopya, "Another copy of the game is using its file."},
+    {TextKey::kayitHatasi, "Saving failed. The game keeps trying."},
 });
 
 static_assert(isComplete(kColumn), "every key needs an English text");

@@ -242,6 +242,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Éxito"},
     {TextKey::EnIyiPuan, "Mejor puntuación"},
     {TextKey::EnIyiAdim, "Menos jugadas"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado al portapapeles"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Tu progreso no se está guardando."},
+    {TextKey::kayitDiskDolu, "El disco está lleno."},
+    {TextKey::kayitYazilamiyor, "No se puede escribir el archivo del juego."},
+    {TextKey::kayitBaskaKopya, "Otra copia del juego está usando su archivo."},
+    {TextKey::kayitHatasi, "No se pudo guardar. El juego lo sigue intentando."},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Spanish text");

@@ -252,6 +252,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Réussite"},
     {TextKey::EnIyiPuan, "Meilleur score"},
     {TextKey::EnIyiAdim, "Moins de coups"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copié dans le presse-papiers"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Votre progression n’est pas enregistrée."},
+    {TextKey::kayitDiskDolu, "Le disque est plein."},
+    {TextKey::kayitYazilamiyor, "Le fichier du jeu ne peut pas être écrit."},
+    {TextKey::kayitBaskaKopya, "Une autre copie du jeu utilise son fichier."},
+    {TextKey::kayitHatasi, "L’enregistrement a échoué. Le jeu réessaie."},
 });
 
 static_assert(isComplete(kColumn), "every key needs a French text");

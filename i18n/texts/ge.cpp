@@ -246,6 +246,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Erfolg"},
     {TextKey::EnIyiPuan, "Beste Punkte"},
     {TextKey::EnIyiAdim, "Beste Züge"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "In die Zwischenablage kopiert"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Dein Fortschritt wird nicht gespeichert."},
+    {TextKey::kayitDiskDolu, "Der Datenträger ist voll."},
+    {TextKey::kayitYazilamiyor, "Die Datei des Spiels kann nicht geschrieben werden."},
+    {TextKey::kayitBaskaKopya, "Eine andere Kopie des Spiels nutzt die Datei."},
+    {TextKey::kayitHatasi, "Speichern fehlgeschlagen. Das Spiel versucht es weiter."},
 });
 
 static_assert(isComplete(kColumn), "every key needs a German text");

@@ -229,6 +229,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Successo"},
     {TextKey::EnIyiPuan, "Miglior punteggio"},
     {TextKey::EnIyiAdim, "Meno mosse"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiato negli appunti"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "I tuoi progressi non vengono salvati."},
+    {TextKey::kayitDiskDolu, "Il disco è pieno."},
+    {TextKey::kayitYazilamiyor, "Impossibile scrivere il file del gioco."},
+    {TextKey::kayitBaskaKopya, "Un'altra copia del gioco sta usando il file."},
+    {TextKey::kayitHatasi, "Salvataggio non riuscito. Il gioco continua a riprovare."},
 });
 
 static_assert(isComplete(kColumn), "every key needs an Italian text");

@@ -207,6 +207,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "成功率"},
     {TextKey::EnIyiPuan, "ベストスコア"},
     {TextKey::EnIyiAdim, "最少手数"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "クリップボードにコピーしました"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "進行状況が保存されていません。"},
+    {TextKey::kayitDiskDolu, "ディスクがいっぱいです。"},
+    {TextKey::kayitYazilamiyor, "ゲームのファイルに書き込めません。"},
+    {TextKey::kayitBaskaKopya, "ゲームの別のコピーがファイルを使用中です。"},
+    {TextKey::kayitHatasi, "保存に失敗しました。再試行を続けます。"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Japanese text");

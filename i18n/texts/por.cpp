@@ -242,6 +242,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Sucesso"},
     {TextKey::EnIyiPuan, "Melhor pontuação"},
     {TextKey::EnIyiAdim, "Menos jogadas"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado para a área de transferência"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Seu progresso não está sendo salvo."},
+    {TextKey::kayitDiskDolu, "O disco está cheio."},
+    {TextKey::kayitYazilamiyor, "Não é possível gravar o arquivo do jogo."},
+    {TextKey::kayitBaskaKopya, "Outra cópia do jogo está usando o arquivo."},
+    {TextKey::kayitHatasi, "Falha ao salvar. O jogo continua tentando."},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Portuguese text");

@@ -226,6 +226,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Успех"},
     {TextKey::EnIyiPuan, "Лучший счёт"},
     {TextKey::EnIyiAdim, "Меньше всего ходов"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Скопировано в буфер обмена"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Ваш прогресс не сохраняется."},
+    {TextKey::kayitDiskDolu, "Диск заполнен."},
+    {TextKey::kayitYazilamiyor, "Невозможно записать файл игры."},
+    {TextKey::kayitBaskaKopya, "Файл используется другой копией игры."},
+    {TextKey::kayitHatasi, "Не удалось сохранить. Игра продолжает попытки."},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Russian text");

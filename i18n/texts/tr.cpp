@@ -236,6 +236,16 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Başarı"},
     {TextKey::EnIyiPuan, "En İyi Puan"},
     {TextKey::EnIyiAdim, "En İyi Hamle"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Panoya kopyalandı"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "İlerlemeniz kaydedilmiyor."},
+    {TextKey::kayitDiskDolu, "Disk dolu."},
+    {TextKey::kayitYazilamiyor, "Oyunun dosyasına yazılamıyor."},
+    {TextKey::kayitBaskaKopya, "Oyunun başka bir kopyası dosyayı kullanıyor."},
+    {TextKey::kayitHatasi, "Kayıt başarısız. Oyun denemeye devam ediyor."},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Turkish text");

@@ -270,28 +270,45 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
     if (entry.fitted.pixelSize == 0 || entry.requested != requested || entry.boxW != boxW || entry.boxH != boxH ||
         entry.bold != text.bold() || entry.wrap != text.wrap() || entry.align != align || entry.lang != fontLang_ ||
         entry.text != text.text()) {
-        TextRequest req;
-        req.text = text.text();
-        req.lang = fontLang_;
-        req.bold = text.bold();
-        req.align = align;
-        req.wrapWidth = wrapWidth;
-        int size = requested;
-        const int smallest = std::max(1, requested / 2);
-        TextMetrics m;
-        int measuredAt = 0;
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            req.pixelSize = size;
-            m = measure_.measure(req);
-            measuredAt = size;
-            const bool fits = text.wrap() ? (boxH <= 0 || m.height <= boxH) : (boxW <= 0 || m.width <= boxW);
-            if (fits || size <= smallest) break;
-            int next = text.wrap() ? size * 9 / 10 : std::min(size - 1, size * boxW / std::max(1, m.width));
-            size = std::max(smallest, std::min(next, size - 1));
-        }
-        if (measuredAt != size) {
-            req.pixelSize = size;
-            m = measure_.measure(req);
+        std::string key = text.text();
+        key += '\x1f';
+        key += fontLang_;
+        key += '\x1f';
+        key += std::to_string(requested);
+        key += text.bold() ? 'b' : 'r';
+        key += text.wrap() ? 'w' : 'n';
+        key += std::to_string(static_cast<int>(align));
+        key += ':';
+        key += std::to_string(boxW);
+        key += 'x';
+        key += std::to_string(boxH);
+        auto known = fitByKey_.find(key);
+        if (known == fitByKey_.end()) {
+            TextRequest req;
+            req.text = text.text();
+            req.lang = fontLang_;
+            req.bold = text.bold();
+            req.align = align;
+            req.wrapWidth = wrapWidth;
+            int size = requested;
+            const int smallest = std::max(1, requested / 2);
+            TextMetrics m;
+            int measuredAt = 0;
+            for (int attempt = 0; attempt < 12; ++attempt) {
+                req.pixelSize = size;
+                m = measure_.measure(req);
+                measuredAt = size;
+                const bool fits = text.wrap() ? (boxH <= 0 || m.height <= boxH) : (boxW <= 0 || m.width <= boxW);
+                if (fits || size <= smallest) break;
+                int next = text.wrap() ? size * 9 / 10 : std::min(size - 1, size * boxW / std::max(1, m.width));
+                size = std::max(smallest, std::min(next, size - 1));
+            }
+            if (measuredAt != size) {
+                req.pixelSize = size;
+                m = measure_.measure(req);
+            }
+            if (fitByKey_.size() > 4000) fitByKey_.clear();
+            known = fitByKey_.emplace(std::move(key), Fitted{size, m.width, m.height, m.margin}).first;
         }
         entry.text = text.text();
         entry.lang = fontLang_;
@@ -301,7 +318,7 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
         entry.bold = text.bold();
         entry.wrap = text.wrap();
         entry.align = align;
-        entry.fitted = Fitted{size, m.width, m.height, m.margin};
+        entry.fitted = known->second;
     }
     const Fitted& f = entry.fitted;
     const int bx = toX(world.x), by = toY(world.y);

@@ -44,6 +44,8 @@ std::optional<AppKey> parseAppKey(std::string_view w) {
     if (w == "down") return AppKey{K::Down, 0};
     if (w == "left") return AppKey{K::Left, 0};
     if (w == "right") return AppKey{K::Right, 0};
+    if (w == "enter") return AppKey{K::Enter, 0};
+    if (w == "bank-checker") return AppKey{K::BankChecker, 0};
     return std::nullopt;
 }
 
@@ -58,6 +60,8 @@ std::string appKeyName(const AppKey& key) {
         case AppKey::Kind::Down: return "down";
         case AppKey::Kind::Left: return "left";
         case AppKey::Kind::Right: return "right";
+        case AppKey::Kind::Enter: return "enter";
+        case AppKey::Kind::BankChecker: return "bank-checker";
     }
     return "?";
 }
@@ -77,7 +81,23 @@ KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key) {
     int dx = 0, dy = 0;
     switch (key.kind) {
         case AppKey::Kind::Back: scene.pressBack(); return r;
-        case AppKey::Kind::Digit: r.target = keys.padPrefix + std::to_string(key.digit); break;
+        case AppKey::Kind::Enter: scene.endTextEdit(); return r;
+        case AppKey::Kind::BankChecker:
+            if (!keys.bankChecker) r.outcome = KeyResult::Outcome::NoHook;
+            else keys.bankChecker();
+            return r;
+        case AppKey::Kind::Digit:
+            // A text field being edited takes the digit, as the window's keyboard gives it.
+            if (scene.focusedInput() != nullptr) {
+                scene.typeCharacter(static_cast<char32_t>(U'0' + key.digit));
+                return r;
+            }
+            if (keys.typeDigit) {
+                keys.typeDigit(key.digit);
+                return r;
+            }
+            r.target = keys.padPrefix + std::to_string(key.digit);
+            break;
         case AppKey::Kind::Delete: r.target = keys.deleteButton; break;
         case AppKey::Kind::Note: r.target = keys.noteButton; break;
         case AppKey::Kind::Undo: r.target = keys.undoButton; break;

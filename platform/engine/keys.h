@@ -13,12 +13,15 @@ namespace ninesquare {
 
 // A key of the game: the keyboard of the window and the script's `key` command send the same.
 struct AppKey {
-    enum class Kind { Back, Digit, Delete, Note, Undo, Up, Down, Left, Right };
+    // Enter ends the edit of the focused text field; BankChecker is the developer chord that
+    // opens or closes the puzzle bank checker (Ctrl+Shift+B in the window).
+    enum class Kind { Back, Digit, Delete, Note, Undo, Up, Down, Left, Right, Enter, BankChecker };
     Kind kind = Kind::Back;
     int digit = 0;  // 1..9 for Kind::Digit
     bool operator==(const AppKey&) const = default;
 };
-// "back", "1".."9", "delete", "note", "undo", "up", "down", "left", "right"; nullopt otherwise.
+// "back", "1".."9", "delete", "note", "undo", "up", "down", "left", "right", "enter",
+// "bank-checker"; nullopt otherwise.
 std::optional<AppKey> parseAppKey(std::string_view word);
 std::string appKeyName(const AppKey& key);
 
@@ -31,6 +34,11 @@ struct KeyBindings {
     // The arrow keys: move the selection by (dx, dy) cells, x to the right and y down. Unset:
     // the arrows do nothing.
     std::function<void(int dx, int dy)> moveSelection;
+    // Digit keys: when set, a digit goes here instead of pressing the pad button (a scene whose
+    // keyboard digits are typed into a field of their own, as the puzzle entry tool's are).
+    std::function<void(int digit)> typeDigit;
+    // The bank checker chord. Unset: the chord does nothing.
+    std::function<void()> bankChecker;
 };
 
 struct KeyResult {
@@ -38,7 +46,7 @@ struct KeyResult {
         Done,         // pressed, the back key sent, or the selection moved
         NoObject,     // no object of the bound name exists
         NotPressable, // the object is hidden, not pressable or covered by a panel: nothing
-        NoHook,       // an arrow key with no moveSelection hook
+        NoHook,       // an arrow key with no moveSelection hook, a chord with no hook
     };
     Outcome outcome = Outcome::Done;
     std::string target;  // the object name the key is bound to ("" for back and arrows)

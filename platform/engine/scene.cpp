@@ -44,6 +44,7 @@ Scene::Scene(Services services)
     : services_(services),
       device_(services.device != nullptr ? services.device : &silentDevice_),
       audio_(services.audio != nullptr ? services.audio : &silentAudio_),
+      share_(services.share != nullptr ? services.share : &noShare_),
       root_(new GameObject(*this, std::string())) {
     root_->rect_ = {0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
 }
@@ -284,6 +285,9 @@ void Scene::awakePending() {
 void Scene::frame(float dt) {
     assert(!inFrame_ && "Scene::frame called from inside a frame");
     if (!(dt >= 0.0f)) dt = 0.0f;
+    // A long pause (a sleeping machine, a hidden window, a debugger) is one short step, as
+    // game engines bound theirs: the player's clock never jumps.
+    dt = std::min(dt, kMaxFrameStep);
     inFrame_ = true;
     awakePending();
 

@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/share_sheet.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/component.h"
 #include "platform/engine/components.h"
@@ -20,11 +21,13 @@
 
 namespace ninesquare {
 
-// The services a scene hands to game code. Null pointers fall back to SilentDevice and
-// SilentAudio; the scene never owns what is passed in (it must outlive the scene).
+// The services a scene hands to game code. Null pointers fall back to SilentDevice,
+// SilentAudio and NoShareSheet; the scene never owns what is passed in (it must outlive the
+// scene).
 struct Services {
     Device* device = nullptr;
     AudioOut* audio = nullptr;
+    ShareSheet* share = nullptr;
 };
 
 struct Transform;
@@ -39,6 +42,7 @@ public:
 
     Device& device() const { return *device_; }
     AudioOut& audio() const { return *audio_; }
+    ShareSheet& share() const { return *share_; }
 
     // Objects ---------------------------------------------------------------------------------
     // The invisible root: every top-level object is its child. Rect = the whole canvas.
@@ -82,8 +86,10 @@ public:
     //   6. routines resume (those running when the step begins, in the order started);
     //   7. end of frame: marked objects and components are removed (onDestroy runs), and the
     //      back-key flag is cleared.
-    // Must not be called from inside a frame. A negative or NaN dt counts as 0.
+    // Must not be called from inside a frame. A negative or NaN dt counts as 0, and a dt
+    // above kMaxFrameStep counts as kMaxFrameStep.
     void frame(float dt);
+    static constexpr float kMaxFrameStep = 1.0f / 3.0f;
     // Runs awake() of behaviours added since the last pass, in creation order. frame() does this
     // first; a scene builder may call it once everything is built, before the first frame.
     void awakePending();
@@ -170,8 +176,10 @@ private:
     Services services_;
     SilentDevice silentDevice_;
     SilentAudio silentAudio_;
+    NoShareSheet noShare_;
     Device* device_;
     AudioOut* audio_;
+    ShareSheet* share_;
 
     std::unique_ptr<GameObject> root_;
     std::unordered_map<std::string, std::vector<GameObject*>> tags_;

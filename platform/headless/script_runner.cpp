@@ -31,8 +31,23 @@ std::vector<std::string_view> words(std::string_view s) {
     return out;
 }
 
+// Plain decimal only: an optional sign, digits, an optional fraction. No hex ("0x10"), no
+// exponent, no "inf" or "nan".
 std::optional<double> number(std::string_view w) {
     if (w.empty() || w.size() > 64) return std::nullopt;
+    std::size_t i = (w[0] == '-' || w[0] == '+') ? 1 : 0;
+    int digits = 0;
+    bool point = false;
+    for (; i < w.size(); ++i) {
+        if (w[i] >= '0' && w[i] <= '9') {
+            ++digits;
+        } else if (w[i] == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
     const std::string s(w);
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
@@ -65,6 +80,20 @@ std::string quoted(std::string_view s) {
     return out + "\"";
 }
 
+// A name from the script as an error message shows it: quoted, and cut to its first 80
+// characters (whole UTF-8 sequences) with "..." after.
+std::string quotedName(std::string_view s) {
+    constexpr std::size_t kMost = 80;
+    std::size_t cut = 0, chars = 0;
+    while (cut < s.size() && chars < kMost) {
+        ++cut;
+        while (cut < s.size() && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) ++cut;
+        ++chars;
+    }
+    if (cut >= s.size()) return quoted(s);
+    return quoted(s.substr(0, cut)) + "...";
+}
+
 }  // namespace
 
 // ---- parsing ----------------------------------------------------------------------------------
@@ -78,6 +107,8 @@ ParsedScript parseScript(std::string_view text) {
         failed.error = ScriptError{lineNo, std::move(message)};
         return failed;
     };
+    // A byte-order mark that an editor put in front of the first line is no part of it.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -108,6 +139,8 @@ ParsedScript parseScript(std::string_view text) {
                 y = number(w[2]);
             }
             if (!x || !y) return error("click needs two numbers: click X Y");
+            if (*x < 0.0 || *x > kCanvasWidth || *y < 0.0 || *y > kCanvasHeight)
+                return error("click needs a point on the canvas: X from 0 to 1080, Y from 0 to 1920");
             c.op = ScriptCommand::Op::Click;
             c.x = static_cast<float>(*x);
             c.y = static_cast<float>(*y);
@@ -136,8 +169,7 @@ ParsedScript parseScript(std::string_view text) {
             if (w.size() != 1) return error("quit takes nothing after it");
             c.op = ScriptCommand::Op::Quit;
         } else {
-            std::string shown(cmd.substr(0, 40));
-            return error("unknown command " + quoted(shown));
+            return error("unknown command " + quotedName(cmd));
         }
         out.commands.push_back(std::move(c));
         if (end == text.size()) break;
@@ -208,7 +240,7 @@ void ScriptRunner::execute(const ScriptCommand& c) {
     switch (c.op) {
         case ScriptCommand::Op::Press: {
             GameObject* o = scene.find(c.text);
-            if (!o) return fail(c.line, "no object named " + quoted(c.text), 2);
+            if (!o) return fail(c.line, "no object named " + quotedName(c.text), 2);
             std::string panel;
             switch (pressLikeAClick(scene, *o, &panel)) {
                 case PressOutcome::Clicked: break;
@@ -231,7 +263,7 @@ void ScriptRunner::execute(const ScriptCommand& c) {
             const KeyResult r = applyKey(scene, keys, c.key);
             const std::string name = "key " + appKeyName(c.key);
             if (r.outcome == KeyResult::Outcome::NoObject)
-                note(c.line, name + ": no object named " + quoted(r.target) + ", nothing happened");
+                note(c.line, name + ": no object named " + quotedName(r.target) + ", nothing happened");
             else if (r.outcome == KeyResult::Outcome::NotPressable && !r.coveredBy.empty())
                 note(c.line, name + ": " + r.target + " is covered by " + quoted(r.coveredBy) + ", nothing happened");
             else if (r.outcome == KeyResult::Outcome::NotPressable)
@@ -253,7 +285,7 @@ void ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptCommand::Op::Dump: {
             if (!c.text.empty()) {
                 const GameObject* o = scene.find(c.text);
-                if (!o) return fail(c.line, "no object named " + quoted(c.text), 2);
+                if (!o) return fail(c.line, "no object named " + quotedName(c.text), 2);
                 if (host_.out) *host_.out << dumpObject(*o) << '\n';
             } else {
                 const std::function<void(const GameObject&)> all = [&](const GameObject& o) {

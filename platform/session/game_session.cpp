@@ -109,6 +109,12 @@ bool GameSession::frameIfDue(double now) {
         // a machine that was suspended does not jump the clock ahead.
         dt = static_cast<float>(std::min(elapsed, std::max(0.1, planned_ + 0.1)));
     }
+    // The scene takes no step longer than Scene::kMaxFrameStep: a longer sleep (the clock's
+    // second) is run as a few such steps, drawn once.
+    while (dt > Scene::kMaxFrameStep) {
+        frame(Scene::kMaxFrameStep);
+        dt -= Scene::kMaxFrameStep;
+    }
     frame(dt);
     lastFrame_ = now;
     if (scriptFrames_ > 0 && runner_) {

@@ -57,7 +57,8 @@ public:
     // The loop's timing, on the front end's own clock in seconds (any origin). sleepFor: how
     // long from `now` until the next frame is due (0: now; kForever: only input can change
     // anything). frameIfDue runs that frame once it is due, with the real time since the last
-    // frame as its dt (a script's frames are always kStep), and says whether it ran.
+    // frame as its dt (a script's frames are always kStep), and says whether it ran; a dt
+    // longer than Scene::kMaxFrameStep is run as several scene steps of at most that.
     double sleepFor(double now) const;
     bool frameIfDue(double now);
     std::uint64_t framesRun() const { return framesRun_; }

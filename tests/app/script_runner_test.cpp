@@ -73,6 +73,16 @@ TEST(ScriptParse, MalformedLinesNameTheirLine) {
         {"quit now", 1, "quit takes nothing"},
         {"dump\nwait 1\nclick 1", 3, "click needs two numbers"},
         {"press a\0b"sv, 1, "NUL"},
+        // Numbers are plain decimals, and a click lands on the canvas.
+        {"wait 0x10", 1, "wait needs a number of seconds"},
+        {"wait 1e1", 1, "wait needs a number of seconds"},
+        {"wait nan", 1, "wait needs a number of seconds"},
+        {"wait .", 1, "wait needs a number of seconds"},
+        {"click 1e40 5", 1, "click needs two numbers"},
+        {"click -1 5", 1, "click needs a point on the canvas"},
+        {"click 1080.5 5", 1, "click needs a point on the canvas"},
+        {"click 5 1921", 1, "click needs a point on the canvas"},
+        {"\xEF\xBB\xBFpress a\n\xEF\xBB\xBFpress b", 2, "unknown command"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.script));
@@ -82,6 +92,15 @@ TEST(ScriptParse, MalformedLinesNameTheirLine) {
         EXPECT_NE(s.error->message.find(c.message), std::string::npos) << s.error->message;
         EXPECT_TRUE(s.commands.empty());
     }
+}
+
+TEST(ScriptParse, AByteOrderMarkBeforeTheFirstLineIsSkippedAndDecimalsRead) {
+    const ParsedScript s = parseScript("\xEF\xBB\xBFwait 0.5\nclick 1080 1920\nclick 0 0\nwait +2\nwait 10.\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    ASSERT_EQ(s.commands.size(), 5u);
+    EXPECT_EQ(s.commands[0].frames, 30);
+    EXPECT_EQ(s.commands[3].frames, 120);
+    EXPECT_EQ(s.commands[4].frames, 600);
 }
 
 TEST(ScriptParse, EmptyScriptsAndCommentsOnlyAreFine) {
@@ -198,6 +217,10 @@ TEST(ScriptRun, AnUnknownNameStopsWithItsLineAndExitCodeTwo) {
     Harness d;
     EXPECT_EQ(d.run("dump ghost"), 2);
     EXPECT_NE(d.err.str().find("t.txt:1: no object named \"ghost\""), std::string::npos);
+    // A long name is quoted by its first 80 characters.
+    Harness l;
+    EXPECT_EQ(l.run("press " + std::string(500, 'x')), 2);
+    EXPECT_EQ(l.err.str(), "t.txt:1: no object named \"" + std::string(80, 'x') + "\"...\n");
 }
 
 TEST(ScriptRun, AMalformedScriptRunsNothing) {

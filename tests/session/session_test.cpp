@@ -29,8 +29,9 @@ protected:
         PlayerPrefsManager::setStore(nullptr);
     }
 
-    // Runs the loop for `seconds` of fake time; returns the frames it ran. Input never comes,
-    // so a sleep of "forever" ends the run.
+    // Runs the loop for `seconds` of fake time; returns the times it woke to run frames (a
+    // long wake runs a few short scene steps). Input never comes, so a sleep of "forever" ends
+    // the run.
     int run(double seconds) {
         const double end = now + seconds;
         int frames = 0;
