@@ -34,9 +34,6 @@ EM_JS(void, ns_first_frame, (), {
     NS.firstFrameAt = performance.now();
     if (typeof NS.onFirstFrame === "function") NS.onFirstFrame();
 });
-EM_JS(void, ns_store_notice, (int problem), {
-    if (typeof NS.onStoreProblem === "function") NS.onStoreProblem(problem);
-});
 EM_JS(int, ns_page_hidden, (), { return document.visibilityState === "hidden" ? 1 : 0; });
 // clang-format on
 
@@ -48,7 +45,7 @@ public:
         store_ = std::move(opened.store);
         PlayerPrefsManager::setStore(store_.get());
         renderer_.fitToPage();
-        session_ = std::make_unique<GameSession>(Services{&device_, &audio_}, *store_, buildScene,
+        session_ = std::make_unique<GameSession>(Services{&device_, &audio_, &share_}, *store_, buildScene,
                                                  [this](const std::string& code) { renderer_.setLanguage(code); });
     }
 
@@ -115,26 +112,11 @@ public:
         if (hidden_) return;
         session_->frameIfDue(now());
         if (session_->needsRedraw() || redrawAll_) present();
-        noteStore();
         schedule();
     }
 
     // After every input event: the session has committed; draw on the next frame.
-    void afterInput() {
-        noteStore();
-        schedule();
-    }
-
-    // A store that stopped (or started again) taking writes is told to the page.
-    void noteStore() {
-        const int problem = store_->lastWrite() == WebStore::WriteResult::Written ? 0
-                            : store_->lastWrite() == WebStore::WriteResult::QuotaFull ? 1
-                                                                                      : 2;
-        if (problem != shownProblem_) {
-            shownProblem_ = problem;
-            ns_store_notice(problem);
-        }
-    }
+    void afterInput() { schedule(); }
 
     void redrawAll() {
         redrawAll_ = true;
@@ -299,6 +281,7 @@ private:
     std::unique_ptr<WebStore> store_;
     WebDevice device_;
     WebAudioOut audio_;
+    WebShareSheet share_;
     CanvasRenderer renderer_;
     std::unique_ptr<GameSession> session_;
     long timer_ = 0;
@@ -309,7 +292,6 @@ private:
     bool fingerDown_ = false;
     long finger_ = 0;
     bool mouseDown_ = false;
-    int shownProblem_ = 0;
     std::uint64_t presented_ = 0;
 };
 

@@ -46,6 +46,19 @@ EM_JS(void, ns_keep_awake, (int on), {
 EM_JS(void, ns_add_clip, (const char* name, const float* samples, int count), {
     NS.addClip(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count));
 });
+// 0 nothing can share, 1 the share sheet opened, 2 the text went to the clipboard.
+EM_JS(int, ns_share, (const char* subject, const char* text, const char* both), {
+    var data = { title: UTF8ToString(subject), text: UTF8ToString(text) };
+    if (navigator.share && (!navigator.canShare || navigator.canShare(data))) {
+        navigator.share(data).catch(function () {});
+        return 1;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(UTF8ToString(both)).catch(function () {});
+        return 2;
+    }
+    return 0;
+});
 EM_JS(void, ns_play, (const char* name, float volume), { NS.play(UTF8ToString(name), volume); });
 // clang-format on
 
@@ -89,6 +102,15 @@ void WebAudioOut::prepare() {
 void WebAudioOut::play(const std::string& clipName, float volume) {
     prepare();
     ns_play(clipName.c_str(), volume);
+}
+
+ShareSheet::Outcome WebShareSheet::share(const ShareRequest& request) {
+    const std::string both = ClipboardShareSheet::clipboardText(request);
+    switch (ns_share(request.subject.c_str(), request.text.c_str(), both.c_str())) {
+        case 1: return Outcome::Sheet;
+        case 2: return Outcome::Clipboard;
+        default: return Outcome::Unavailable;
+    }
 }
 
 }  // namespace ninesquare

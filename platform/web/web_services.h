@@ -1,10 +1,12 @@
 // The device services of a browser: vibration (navigator.vibrate), the language of the
 // browser (navigator.languages, through the desktop's table), the local date, links in a new
-// tab, and sound through WebAudio from the synthesised clips, started by the first touch.
+// tab, sharing through the system's share sheet (the clipboard where there is none), and sound
+// through WebAudio from the synthesised clips, started by the first touch.
 #pragma once
 
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/share_sheet.h"
 
 namespace ninesquare {
 
@@ -38,6 +40,13 @@ public:
 
 private:
     bool prepared_ = false;
+};
+
+// navigator.share where the browser has it, else the clipboard (navigator.clipboard). Both
+// answer later; the game is told what was asked of them.
+class WebShareSheet final : public ShareSheet {
+public:
+    Outcome share(const ShareRequest& request) override;
 };
 
 }  // namespace ninesquare

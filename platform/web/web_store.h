@@ -6,8 +6,9 @@
 // - open() always gives a working store. A record that cannot be read is kept aside under
 //   "<key>.broken-<time>" (when there is room) and a fresh store is started; entries of a kind
 //   the store does not write read as their key's fallback.
-// - A commit that the browser refuses (its storage quota is full, storage switched off) fails:
-//   the values stay in memory and pending, and the next commit tries again.
+// - A commit that the browser refuses fails: the values stay in memory and pending, the next
+//   commit tries again, and the game's saving notice says why (a full quota as a full disk,
+//   storage switched off as a place that cannot be written).
 #pragma once
 
 #include "platform/preference_store.h"
@@ -33,6 +34,10 @@ public:
 protected:
     bool persist(const PendingList& writes) override;
     std::string describe() const override { return "localStorage " + key_; }
+    // A full quota is the disk-full notice; storage switched off cannot be written at all.
+    SavingProblem lastFailure() const override {
+        return lastWrite_ == WriteResult::QuotaFull ? SavingProblem::DiskFull : SavingProblem::NotWritable;
+    }
 
 private:
     explicit WebStore(std::string key) : key_(std::move(key)) {}

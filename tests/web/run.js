@@ -213,6 +213,43 @@ async function main() {
       await ctx.close();
     });
 
+    await test('a full storage quota shows the saving notice, and the next save after room is made clears it', async () => {
+      const { ctx, page } = await newPage(browser);
+      await open(page, url);
+      await startPuzzleOne(page);
+      const cells = emptyCells();
+      await place(page, ...cells[0]);
+      // Fill the origin's storage to the last byte beside the game's own record.
+      const filled = await page.evaluate(() => {
+        const chunk = 'x'.repeat(256 * 1024);
+        let n = 0, size = chunk.length;
+        for (;;) {
+          try { localStorage.setItem('filler' + n, chunk.slice(0, size)); ++n; }
+          catch (e) { if (size <= 1) break; size = Math.floor(size / 2); }
+        }
+        return n;
+      });
+      check(filled > 0, 'could not fill the storage');
+      // Moves keep the record's size until a count gains a digit (the tenth move): then it no
+      // longer fits.
+      let next = 1, shown = false;
+      for (; next < 14 && !shown; ++next) {
+        await place(page, ...cells[next]);
+        await settle(page);
+        shown = await isShown(page, 'saveNotice');
+      }
+      check(shown, 'no saving notice with the quota full');
+      const text = (await dump(page, 'saveNoticeText')).text;
+      // Room again: the next action writes everything that waited, and the notice goes.
+      await page.evaluate(() => { for (const k of Object.keys(localStorage)) if (k.startsWith('filler')) localStorage.removeItem(k); });
+      await place(page, ...cells[next]);
+      await settle(page);
+      check(!(await isShown(page, 'saveNotice')), `the notice "${text}" stays after a save worked`);
+      const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('ninesquare.prefs')));
+      check(Object.keys(stored).length > 10, 'the record was not written');
+      await ctx.close();
+    });
+
     await test('the page goes offline and still loads from the service worker', async () => {
       const { ctx, page } = await newPage(browser);
       await open(page, url);
