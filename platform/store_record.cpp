@@ -216,8 +216,10 @@ bool readValue(Reader& r, PreferenceStore::Value& out) {
         return false;
     }
     const std::string kind = r.string();
-    if (!r.ok || !r.take(',')) {
-        r.ok = r.ok && false;
+    if (!r.ok) return false;
+    if (!r.take(',')) {
+        // A pair with one member: foreign, but well formed when it closes here.
+        if (!r.take(']')) r.ok = false;
         return false;
     }
     bool good = false;

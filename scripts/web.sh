@@ -16,16 +16,17 @@ while [ $# -gt 0 ]; do
 done
 
 scripts/install-deps.sh web
+mkdir -p build
 
 # Debian's emscripten runs its JavaScript tools with the machine's node, which does not look in
 # Debian's own node module folder by itself.
 export NODE_PATH=/usr/share/nodejs
-if [ ! -f build/web/CMakeCache.txt ]; then
-  emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release -DSTRICT=ON \
-    -DNINESQUARE_WITH_SDL=OFF -DNINESQUARE_WITH_SQLITE=OFF -DNINESQUARE_TESTS=OFF \
-    -DNINESQUARE_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
-fi
-cmake --build build/web --target ninesquare-web -j4
+# Built for size (the whole game is one download on a phone); assertions stay on as everywhere.
+emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=MinSizeRel -DSTRICT=ON \
+  -DNINESQUARE_WITH_SDL=OFF -DNINESQUARE_WITH_SQLITE=OFF -DNINESQUARE_TESTS=OFF \
+  -DNINESQUARE_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS=-fexceptions >build/web.configure.log 2>&1 \
+  || { cat build/web.configure.log; exit 1; }
+cmake --build build/web --target ninesquare-web -j"${JOBS:-4}"
 echo "web game in build/web/site"
 
 if [ "$serve" = 1 ]; then
