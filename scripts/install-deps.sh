@@ -19,7 +19,9 @@ if [ "$mode" = test ]; then
   # libFuzzer's runtime, for the fuzz targets (Debian 12 names it by the LLVM version).
   pkgs+=(libclang-rt-14-dev)
   # The browser build and its tests: emscripten, the icon tool, node for Playwright, Chromium.
-  pkgs+=(emscripten librsvg2-bin python3 nodejs npm chromium)
+  pkgs+=(emscripten librsvg2-bin python3 chromium)
+  # node and npm for Playwright: a machine's own node (with its npm) stands; else Debian's.
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then pkgs+=(nodejs npm); fi
 fi
 
 missing=()

@@ -112,6 +112,7 @@ var NS = {
   // One damaged rectangle: cleared with the background, drawing clipped to it until endArea.
   beginArea: function (x0, y0, x1, y1, r, g, b) {
     var c = NS.ctx;
+    NS.lastDrawAt = performance.now();
     c.save();
     c.beginPath(); c.rect(x0, y0, x1 - x0, y1 - y0); c.clip();
     c.globalAlpha = 1; c.fillStyle = NS.rgba(r, g, b, 1); c.fillRect(x0, y0, x1 - x0, y1 - y0);

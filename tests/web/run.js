@@ -250,6 +250,33 @@ async function main() {
       await ctx.close();
     });
 
+    await test('while the page is hidden no game time passes and no frame runs', async () => {
+      const { ctx, page } = await newPage(browser);
+      await open(page, url);
+      await startPuzzleOne(page);
+      await place(page, ...emptyCells()[0]);
+      await page.waitForTimeout(1200);
+      const seconds = async () => {
+        const [m, s] = (await dump(page, 'timerText')).text.split(':').map(Number);
+        return m * 60 + s;
+      };
+      const setHidden = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+        Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      const before = await seconds();
+      await setHidden(true);
+      const frames = await page.evaluate(() => Module._ns_test_counter(1));
+      await page.waitForTimeout(3500);
+      check((await page.evaluate(() => Module._ns_test_counter(1))) === frames, 'frames ran while hidden');
+      await setHidden(false);
+      await page.waitForTimeout(400);
+      const after = await seconds();
+      check(after - before <= 1, `the clock went from ${before} s to ${after} s over a hidden page`);
+      await ctx.close();
+    });
+
     await test('the page goes offline and still loads from the service worker', async () => {
       const { ctx, page } = await newPage(browser);
       await open(page, url);
@@ -274,13 +301,24 @@ async function main() {
       check(s.dpr === 2.625, `pixel ratio ${s.dpr}`);
       check(s.w === Math.round(s.cw * s.dpr) && s.h === Math.round(s.ch * s.dpr),
             `backing store ${s.w}x${s.h} for ${s.cw}x${s.ch} CSS pixels`);
-      // Idle: an open game draws once a second for its clock, nothing in between.
+      // A tap is answered within a frame: from the touch to the drawing of its answer.
       await startPuzzleOne(page);
-      await page.waitForTimeout(500);
+      const cell = await rectOf(page, 'cell:5,5');
+      await page.evaluate(() => { window.__tapAt = performance.now(); });
+      await page.touchscreen.tap(cell[0] + cell[2] / 2, cell[1] + cell[3] / 2);
+      await page.waitForFunction(() => NS.lastDrawAt > window.__tapAt);
+      const answer = await page.evaluate(() => NS.lastDrawAt - window.__tapAt);
+      goals.push(`a tap drawn ${answer.toFixed(1)} ms after the touch (goal: within one frame, 16.7 ms)`);
+      // Idle: an open game draws once a second for its clock, nothing in between (once the
+      // magnifier's cool-down, which grows its lamp on screen, is over).
+      for (let i = 0; i < 260; ++i) {
+        if (await page.evaluate(() => Module._ns_test_counter(4)) >= 0.5) break;
+        await page.waitForTimeout(100);
+      }
       const before = await page.evaluate(() => Module._ns_test_counter(0));
       await page.waitForTimeout(3000);
       const drawn = (await page.evaluate(() => Module._ns_test_counter(0))) - before;
-      goals.push(`idle open game: ${drawn} frames drawn in 3 s (goal: one per clock second, 3)`);
+      goals.push(`idle open game after the magnifier's cool-down: ${drawn} frames drawn in 3 s (goal: one per clock second, 3)`);
       await ctx.close();
     });
 
