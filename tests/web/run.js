@@ -48,9 +48,9 @@ function freePort() {
   });
 }
 
-async function startServer() {
+async function startServer(dir = site) {
   const port = await freePort();
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir],
                        { stdio: ['ignore', 'ignore', 'ignore'] });
   const url = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100; ++i) {
@@ -277,6 +277,18 @@ async function main() {
       await ctx.close();
     });
 
+    await test("the phone's back gesture is the game's back key and keeps the page", async () => {
+      const { ctx, page } = await newPage(browser);
+      await open(page, url);
+      await startPuzzleOne(page);
+      check(!(await isShown(page, 'menuPanel')), 'the menu is open before the back gesture');
+      await page.goBack();
+      await settle(page);
+      check(await isShown(page, 'menuPanel'), 'the back gesture did not open the menu');
+      check(await page.evaluate(() => history.state && history.state.ninesquare === 'game'), 'the page lost its history entry');
+      await ctx.close();
+    });
+
     await test('the page goes offline and still loads from the service worker', async () => {
       const { ctx, page } = await newPage(browser);
       await open(page, url);
@@ -289,6 +301,47 @@ async function main() {
       check(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'not served by the worker');
       check((await dump(page, 'zorlukSecPanel')) !== null, 'the game did not start offline');
       await ctx.close();
+    });
+
+    await test('a new version replaces the old one at the next start and the saved game stays', async () => {
+      const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'ninesquare-site-'));
+      fs.cpSync(site, copy, { recursive: true });
+      const own = await startServer(copy);
+      try {
+        const { ctx, page } = await newPage(browser);
+        await open(page, own.url);
+        await startPuzzleOne(page);
+        const [x, y, d] = emptyCells()[0];
+        await place(page, x, y, d);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        check((await page.evaluate(() => caches.keys())).length === 1, 'no cache after the first start');
+        // The next version: another page and so another cache name.
+        const page1 = fs.readFileSync(path.join(copy, 'index.html'), 'utf8');
+        fs.writeFileSync(path.join(copy, 'index.html'), page1.replace('</title>', '</title><meta name="version" content="next">'));
+        const sw = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
+        fs.writeFileSync(path.join(copy, 'sw.js'), sw.replace(/const CACHE = '([^']+)'/, "const CACHE = '$1-next'"));
+        await page.reload();
+        // The browser finds the new worker at this start; it takes over and drops the old cache.
+        let caught = false;
+        for (let i = 0; i < 200 && !caught; ++i) {
+          const keys = await page.evaluate(() => caches.keys());
+          caught = keys.length === 1 && keys[0].endsWith('-next');
+          if (!caught) await page.waitForTimeout(100);
+        }
+        check(caught, 'the new version did not take over');
+        await page.reload();
+        await page.waitForFunction(() => window.NS && NS.firstFrameAt > 0);
+        check(await page.evaluate(() => document.querySelector('meta[name=version]') !== null), 'the old page is still served');
+        await settle(page);
+        check(await isShown(page, 'panelOncekiOyun'), 'the saved game is not offered after the update');
+        await tap(page, 'panelOncekiOyun.oncekiOyunEskiOyunaDevam');
+        await settle(page);
+        check((await dump(page, `cell:${x},${y}`)).record.buttonDeger === d, 'the saved board was lost');
+        await ctx.close();
+      } finally {
+        own.server.kill();
+        fs.rmSync(copy, { recursive: true, force: true });
+      }
     });
 
     await test('the canvas is sharp: its backing store is its CSS size times the pixel ratio', async () => {
