@@ -289,6 +289,16 @@ async function main() {
       await ctx.close();
     });
 
+    await test("the browser's language chooses the game's (navigator.languages through the desktop's table)", async () => {
+      for (const [locale, easy] of [['tr-TR', 'Kolay'], ['en-US', 'Easy']]) {
+        const { ctx, page } = await newPage(browser, { ...phone, locale });
+        await open(page, url);
+        const text = (await dump(page, 'OyunModeKolay_Text')).text;
+        check(text === easy, `${locale}: the easy tab reads "${text}", not "${easy}"`);
+        await ctx.close();
+      }
+    });
+
     await test('the page goes offline and still loads from the service worker', async () => {
       const { ctx, page } = await newPage(browser);
       await open(page, url);
