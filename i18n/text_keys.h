@@ -122,8 +122,19 @@ namespace ninesquare {
     X(kayitYazilamiyor)                                                                           \
     X(kayitBaskaKopya)                                                                            \
     X(kayitHatasi)                                                                                \
+    /* the message when the game met an error and carried on */                                   \
+    X(beklenmeyenHataBaslik)                                                                      \
+    X(beklenmeyenHataMesaj)                                                                       \
     /* sharing: the note when the message went to the clipboard */                                \
-    X(PanoyaKopyalandi)
+    X(PanoyaKopyalandi)                                                                           \
+    /* authoring tools: the puzzle entry tool and the bank checker */                             \
+    X(veriGirisiBaslik)                                                                           \
+    X(veriGirisiYeni)                                                                             \
+    X(veriGirisiKoduGoster)                                                                       \
+    X(veriGirisiSabitIsaretle)                                                                    \
+    X(veriGirisiSudokuNo)                                                                         \
+    X(bankaKontrolBaslik)                                                                         \
+    X(bankaKontrolYukle)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,

@@ -268,25 +268,31 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
         }
         if (press) {
             sleepUntil(23.5);  // after the cool-down: the press and its pulse alone
-            // A press on the middle cell, through the X server as a player's click arrives.
-            const ninesquare::Vec2 p = cellCentre("cell:5,5");
+            // Presses through the X server, as a player's clicks arrive: the middle cell first
+            // (its pulse sizes are drawn for the first time), then a cell beside it.
             const float k = std::min(w / 1080.0f, h / 1920.0f);
-            const int x = (1080 - w) / 2 + static_cast<int>(std::lround((w - 1080 * k) / 2 + p.x * k));
-            const int y = (1920 - h) / 2 + static_cast<int>(std::lround((h - 1920 * k) / 2 + p.y * k));
-            const Usage u0 = usageOf(c.pid);
-            const long long px0 = log.pixels();
-            const std::string cmd = "DISPLAY=" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
-                                    " xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-                                    " click 1 >/dev/null 2>&1";
-            const int rc = std::system(cmd.c_str());
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            const Usage u1 = usageOf(c.pid);
-            if (rc != 0) std::printf("cell press: xdotool failed\n");
-            else
-                std::printf("one cell press with its pulse (%s, %s): %.2f ms CPU (goal 3 ms), %lld pixels drawn "
+            int which = 0;
+            for (const char* cell : {"cell:5,5", "cell:4,5"}) {
+                const ninesquare::Vec2 p = cellCentre(cell);
+                const int x = (1080 - w) / 2 + static_cast<int>(std::lround((w - 1080 * k) / 2 + p.x * k));
+                const int y = (1920 - h) / 2 + static_cast<int>(std::lround((h - 1920 * k) / 2 + p.y * k));
+                const Usage u0 = usageOf(c.pid);
+                const long long px0 = log.pixels();
+                const std::string cmd = "DISPLAY=" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
+                                        " xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                                        " click 1 >/dev/null 2>&1";
+                const int rc = std::system(cmd.c_str());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                const Usage u1 = usageOf(c.pid);
+                if (rc != 0) {
+                    std::printf("cell press: xdotool failed\n");
+                    break;
+                }
+                std::printf("%s cell press with its pulse (%s, %s): %.2f ms CPU (goal 3 ms), %lld pixels drawn "
                             "(%.1f whole windows)\n",
-                            name.c_str(), size.c_str(), (u1.cpuNs - u0.cpuNs) / 1e6, log.pixels() - px0,
-                            static_cast<double>(log.pixels() - px0) / (static_cast<double>(w) * h));
+                            which++ == 0 ? "first" : "a later", name.c_str(), size.c_str(), (u1.cpuNs - u0.cpuNs) / 1e6,
+                            log.pixels() - px0, static_cast<double>(log.pixels() - px0) / (static_cast<double>(w) * h));
+            }
         }
         std::printf("window peak RSS (open game, %s, %s): %.1f MB (goal 80 MB)\n", name.c_str(), size.c_str(),
                     peakKb(c.pid) / 1024.0);

@@ -252,6 +252,17 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::kayitYazilamiyor, "Não é possível gravar o arquivo do jogo."},
     {TextKey::kayitBaskaKopya, "Outra cópia do jogo está usando o arquivo."},
     {TextKey::kayitHatasi, "Falha ao salvar. O jogo continua tentando."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Algo deu errado"},
+    {TextKey::beklenmeyenHataMesaj, "O jogo encontrou um erro e continuou. Seu progresso foi mantido."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Entrada de sudokus"},
+    {TextKey::veriGirisiYeni, "Nova entrada"},
+    {TextKey::veriGirisiKoduGoster, "Mostrar código"},
+    {TextKey::veriGirisiSabitIsaretle, "Marcar pistas"},
+    {TextKey::veriGirisiSudokuNo, "Número do sudoku"},
+    {TextKey::bankaKontrolBaslik, "Verificação do banco"},
+    {TextKey::bankaKontrolYukle, "Carregar"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Portuguese text");

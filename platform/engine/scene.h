@@ -12,6 +12,7 @@
 #include "platform/engine/types.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +121,13 @@ public:
     // when nothing needs frames at all. The front end's loop sleeps until then or until input.
     double secondsUntilNextFrame() const;
 
+    // An exception that escapes a handler, a frame step, an animation, a delayed call or a
+    // routine stops there: it is logged, `onFault` (when set) is told what it said, and the rest
+    // of the frame and every later one run as usual. A fault is a bug with its own fix; this is
+    // the boundary that keeps the player's game going meanwhile.
+    void setOnFault(std::function<void(const std::string& what)> onFault) { onFault_ = std::move(onFault); }
+    std::uint64_t faultCount() const { return faults_; }
+
     // Bumped by every change to what is drawn (geometry, activity, alpha, looks, texts, tints).
     std::uint64_t changeCounter() const { return changes_; }
     void markChanged() { ++changes_; }
@@ -172,6 +180,17 @@ private:
     GameObject* copyTree(const GameObject& from, GameObject& parent, CloneMap& map);
     GameObject* hitDown(GameObject& o, Vec2 p, const Transform& parent, bool& blocked) const;
     void runRoutineStep(Routine& r);
+    template <class F>
+    void guarded(const char* where, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            reportFault(where, e.what());
+        } catch (...) {
+            reportFault(where, "an exception of no standard type");
+        }
+    }
+    void reportFault(const char* where, const char* what);
 
     Services services_;
     SilentDevice silentDevice_;
@@ -201,6 +220,8 @@ private:
     bool inFrame_ = false;
     bool tearingDown_ = false;
     GameObject* lastClicked_ = nullptr;
+    std::function<void(const std::string&)> onFault_;
+    std::uint64_t faults_ = 0;
 };
 
 }  // namespace ninesquare

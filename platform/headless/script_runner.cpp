@@ -148,9 +148,14 @@ ParsedScript parseScript(std::string_view text) {
             std::optional<AppKey> k;
             if (w.size() == 2) k = parseAppKey(w[1]);
             if (!k)
-                return error("key needs one of back, 1-9, delete, note, undo, up, down, left, right");
+                return error(
+                    "key needs one of back, 1-9, delete, note, undo, up, down, left, right, enter, bank-checker");
             c.op = ScriptCommand::Op::Key;
             c.key = *k;
+        } else if (cmd == "type") {
+            if (rest.empty()) return error("type needs the text to type: type TEXT");
+            c.op = ScriptCommand::Op::Type;
+            c.text = std::string(rest);
         } else if (cmd == "wait") {
             std::optional<double> s;
             if (w.size() == 2) s = number(w[1]);
@@ -268,11 +273,18 @@ void ScriptRunner::execute(const ScriptCommand& c) {
                 note(c.line, name + ": " + r.target + " is covered by " + quoted(r.coveredBy) + ", nothing happened");
             else if (r.outcome == KeyResult::Outcome::NotPressable)
                 note(c.line, name + ": " + r.target + " is not pressable, nothing happened");
+            else if (r.outcome == KeyResult::Outcome::NoHook && c.key.kind == AppKey::Kind::BankChecker)
+                note(c.line, name + ": this scene has no bank checker, nothing happened");
             else if (r.outcome == KeyResult::Outcome::NoHook)
                 note(c.line, name + ": this scene has no selection to move, nothing happened");
             input();
             return;
         }
+        case ScriptCommand::Op::Type:
+            if (scene.focusedInput() == nullptr) note(c.line, "type: no text field is being edited, nothing happened");
+            else scene.typeText(c.text);
+            input();
+            return;
         case ScriptCommand::Op::Wait:
             waiting_ = c.frames;
             return;

@@ -22,10 +22,10 @@ namespace ninesquare {
 // ---- scripts ----------------------------------------------------------------------------------
 
 struct ScriptCommand {
-    enum class Op { Press, Click, Key, Wait, Screenshot, Dump, Quit };
+    enum class Op { Press, Click, Key, Type, Wait, Screenshot, Dump, Quit };
     Op op = Op::Quit;
     int line = 0;       // 1-based line of the script
-    std::string text;   // Press: the name; Screenshot: the path; Dump: the name or ""
+    std::string text;   // Press: the name; Type: the text; Screenshot: the path; Dump: the name or ""
     float x = 0.0f, y = 0.0f;  // Click, canvas units
     AppKey key;         // Key
     std::int64_t frames = 0;   // Wait: whole frames of 1/60 s

@@ -258,6 +258,32 @@ TEST(ScriptRun, KeysPressTheirButtonsSendBackAndMoveTheSelection) {
     EXPECT_NE(noHook.err.str().find("no selection to move"), std::string::npos);
 }
 
+TEST(ScriptRun, TypeFillsTheEditedFieldEnterEndsItAndHooksTakeDigitsAndTheChord) {
+    Harness h;
+    GameObject* field = h.scene.createObject("field");
+    field->setRect({0, 1800, 300, 100});
+    auto* input = field->addComponent<TextInput>();
+    std::vector<std::string> ended;
+    input->onEndEdit = [&](const std::string& text) { ended.push_back(text); };
+    std::vector<int> digits;
+    int chords = 0;
+    EXPECT_EQ(h.run("type 12\nkey bank-checker\n"), 0);
+    EXPECT_NE(h.err.str().find("t.txt:1: note: type: no text field is being edited"), std::string::npos) << h.err.str();
+    EXPECT_NE(h.err.str().find("t.txt:2: note: key bank-checker: this scene has no bank checker"), std::string::npos)
+        << h.err.str();
+    h.keys.typeDigit = [&](int d) { digits.push_back(d); };
+    h.keys.bankChecker = [&] { ++chords; };
+    EXPECT_EQ(h.run("key 4\npress field\ntype 5 6\nkey 7\nkey enter\nkey 8\nkey bank-checker\n"), 0);
+    EXPECT_EQ(input->text(), "5 67") << "while a field is edited it takes the digit keys";
+    EXPECT_EQ(ended, std::vector<std::string>{"5 67"});
+    EXPECT_EQ(digits, (std::vector<int>{4, 8}));
+    EXPECT_EQ(h.clicks["pad:4"], 0) << "the hook takes the digit instead of the pad";
+    EXPECT_EQ(chords, 1);
+    const ParsedScript bad = parseScript("type\n");
+    ASSERT_TRUE(bad.error);
+    EXPECT_EQ(bad.error->message, "type needs the text to type: type TEXT");
+}
+
 TEST(ScriptRun, WaitRunsWholeFramesOfASixtiethOfASecond) {
     Harness h;
     const int before = h.watcher->frames;

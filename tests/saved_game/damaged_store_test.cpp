@@ -3,6 +3,7 @@
 #include "tests/screens/nav_fixture.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace ninesquare::testing {
 namespace {
@@ -131,6 +132,25 @@ TEST_F(DamagedStoreTest, RestartAfterAWinThatOvershotTheNextLevelShowsWhatWasSto
     EXPECT_EQ(text("LvExpYuzdeText").text(), percent);
     EXPECT_FALSE(shown("gosterileceYazi_Text_GmObj")) << "no level-up text at launch";
     EXPECT_EQ(audio.played().size(), 0u) << "no level-up sound either";
+}
+
+TEST_F(DamagedStoreTest, AnErrorTheGameDidNotExpectIsToldAndPlayGoesOn) {
+    returningPlayer(1, 1);
+    start();
+    press("zorlukSecPanel:0");
+    ASSERT_TRUE(g->isGamePlaying);
+    prefs().setInt("sistem_dili", 2);
+    g->DilSecimiYapidi(2);
+    scene->invoke(0.0f, [] { throw std::out_of_range("map::at"); });
+    frames(1);
+    EXPECT_TRUE(shown("mesajPanel"));
+    EXPECT_EQ(text("mesajPanelmesajTitleText").text(), "Etwas ist schiefgelaufen");
+    EXPECT_FALSE(g->isGamePlaying) << "paused under the message";
+    press("mesajPanel.MesajPanelKapat");
+    EXPECT_TRUE(g->isGamePlaying);
+    const CellRef c = firstEmpty();
+    place(c, solution(c));
+    EXPECT_EQ(rec(c).buttonDeger, solution(c)) << "the game plays on";
 }
 
 }  // namespace
