@@ -21,10 +21,12 @@ mkdir -p build
 # Debian's emscripten runs its JavaScript tools with the machine's node, which does not look in
 # Debian's own node module folder by itself.
 export NODE_PATH=/usr/share/nodejs
-# Built for size (the whole game is one download on a phone); assertions stay on as everywhere.
+# Built for size, with link-time optimisation (the whole game is one download on a phone);
+# assertions stay on as everywhere.
 emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=MinSizeRel -DSTRICT=ON \
   -DNINESQUARE_WITH_SDL=OFF -DNINESQUARE_WITH_SQLITE=OFF -DNINESQUARE_TESTS=OFF \
-  -DNINESQUARE_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS=-fexceptions >build/web.configure.log 2>&1 \
+  -DNINESQUARE_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=-fexceptions -flto" -DCMAKE_EXE_LINKER_FLAGS=-flto \
+  >build/web.configure.log 2>&1 \
   || { cat build/web.configure.log; exit 1; }
 cmake --build build/web --target ninesquare-web -j"${JOBS:-4}"
 echo "web game in build/web/site"
