@@ -90,6 +90,30 @@ build_only clang-libcxx -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAK
   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DSTRICT=ON -DNINESQUARE_CORE_ONLY=ON -DNINESQUARE_TESTS=OFF \
   -DNINESQUARE_BENCHMARKS=OFF
 run_config strict -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRICT=ON
+# The browser game: built with emscripten, then driven in headless Chromium as a phone (one
+# result per browser test), beside the native runner of the strict build for the screenshot.
+run_web() {
+  if ! JOBS=$jobs scripts/web.sh --build-only >build/web.build.log 2>&1; then
+    tail -n 60 build/web.build.log
+    echo "[web] build failed"
+    failed=$((failed + 1)); return
+  fi
+  if ! (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >../../build/web.npm.log 2>&1); then
+    cat build/web.npm.log
+    echo "[web] npm ci failed"
+    failed=$((failed + 1)); return
+  fi
+  local out ok bad
+  out=$(node tests/web/run.js build/web/site build/strict/app/ninesquare/ninesquare 2>&1)
+  echo "$out"
+  ok=$(echo "$out" | grep -c '^ok - ')
+  bad=$(echo "$out" | grep -c '^not ok - ')
+  passed=$((passed + ok))
+  failed=$((failed + bad))
+  [ "$ok" -eq 0 ] && [ "$bad" -eq 0 ] && failed=$((failed + 1))
+  echo "[web] $ok passed, $bad failed"
+}
+run_web
 run_config sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNINESQUARE_SANITIZE=ON -DNINESQUARE_BENCHMARKS=OFF
 run_fuzz
 

@@ -65,6 +65,11 @@ public:
     double sleepFor(double now) const;
     bool frameIfDue(double now);
     std::uint64_t framesRun() const { return framesRun_; }
+    // The front end was away this long (a hidden browser page): that time is no game time, so
+    // the next frame's dt leaves it out.
+    void skipTime(double seconds) {
+        if (seconds > 0.0) lastFrame_ += seconds;
+    }
 
     // Drawing: whether anything drawn changed since markDrawn().
     bool needsRedraw() const { return scene_->changeCounter() != drawn_; }
