@@ -1,6 +1,7 @@
 // Small behaviours that are scene content.
 #include "scene/scene_behaviours.h"
 
+#include "i18n/language_resources.h"
 #include "play/game_oyna.h"
 #include "scene/scene_kit.h"
 
@@ -130,10 +131,30 @@ void PrivacyTabMarks::apply() {
 
 // ---- LanguageMarks -----------------------------------------------------------------------------
 
+GameObject* SelectionOutline::outlineOf(GameObject* cell) { return cell != nullptr ? cell->child(2) : nullptr; }
+
+bool SelectionOutline::stale() const {
+    const GameOyna* g = GameOyna::helper;
+    return g != nullptr && (g->seciliButton != shownCell_ || g->colorSabitRakamText.toBytes() != shownInk_);
+}
+
+void SelectionOutline::apply() {
+    const GameOyna* g = GameOyna::helper;
+    if (g == nullptr) return;
+    if (GameObject* old = outlineOf(shownCell_)) old->setActive(false);
+    shownCell_ = g->seciliButton;
+    shownInk_ = g->colorSabitRakamText.toBytes();
+    if (GameObject* now = outlineOf(shownCell_)) {
+        now->setActive(true);
+        if (Image* im = now->getComponent<Image>()) im->setColor(g->colorSabitRakamText);
+    }
+}
+
 int LanguageMarks::current() { return GameOyna::helper != nullptr ? GameOyna::helper->SistemDili : 0; }
 
 void LanguageMarks::apply() {
     shown_ = current();
+    if (title != nullptr) title->setText(std::string(LanguageResources::text(shown_, TextKey::dilSecimi)));
     for (const Choice& choice : choices) {
         const bool on = choice.code == shown_;
         if (choice.button != nullptr)
