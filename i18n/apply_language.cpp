@@ -135,6 +135,7 @@ void GameOyna::DiliAyarla() {
     show(googlePlayGamesPanelTitleText, TextKey::googlePlay);
     RankaUlasilmiyorTitle = text(TextKey::RankaUlasilmiyorTitle);
     RankaUlasilmiyorMesaj = text(TextKey::RankaUlasilmiyorMesaj);
+    PanoyaKopyalandi_Str = text(TextKey::PanoyaKopyalandi);
     // The settings labels follow the current states.
     show(ayarlarHataGosterimiText, LanguageResources::checkingLabel(hataliGosterilsinIsOn));
     show(ayarlarTitresimText, LanguageResources::vibrationLabel(vibrationIsOn));

@@ -115,7 +115,9 @@ namespace ninesquare {
     X(enIyiZaman)                                                                                 \
     X(basariYuzdesi)                                                                              \
     X(EnIyiPuan)                                                                                  \
-    X(EnIyiAdim)
+    X(EnIyiAdim)                                                                                  \
+    /* sharing: the note when the message went to the clipboard */                                \
+    X(PanoyaKopyalandi)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,

@@ -17,6 +17,9 @@
 //   screens/menu.cpp          main menu, message and privacy panels, exit
 //   screens/puzzle_select.cpp puzzle selection panel
 //   screens/effects.cpp       floating text
+//   screens/tutorial.cpp      how-to-play tutorial
+//   screens/statistics.cpp    statistics panel (the Istatistik behaviour: screens/statistics.h)
+//   screens/share.cpp         sharing
 //   i18n/apply_language.cpp   language choice and text slots
 //   ads/rewards.cpp           lamp grants, reward panel, rating prompt
 //   ads/advert_flow.cpp       advert offers and the between-games advert
@@ -140,6 +143,19 @@ public:
     void OyunSecPaneliOyunSecildi(int oyunNo);
     void OyunSecPaneliKapat(int deger);
     void TMTextGoster(const std::string& metin);
+
+    // ---- how-to-play tutorial (screens/tutorial.cpp) ------------------------------------------
+    void nasilOynanirPanelAc();
+    void nasilOynanirPanelAdimlar(int adim);
+    void AdimSagSolButtonBasildi(int yon);
+    void NasilOynanirAdimlaGameobject(GameObject* gameObj, int action);
+    void nasilOynanirPanelKapat();
+
+    // ---- sharing (screens/share.cpp) ----------------------------------------------------------
+    // The share routine for Scene::startRoutine: its first step waits for the end of the frame,
+    // its second hands the subject and the message with the store's web link to the share
+    // service (and tells the player when it went to the clipboard).
+    std::vector<std::function<void()>> ShareAndroidText();
 
     // ---- languages (i18n/apply_language.cpp) --------------------------------------------------
     void SistemDiliniBelirle();
@@ -346,6 +362,30 @@ public:
     GameObject* gosterileceYazi_Text_GmObj = nullptr;
     GameObject* gosterileceYazi_Text_TMP = nullptr;
 
+    // Tutorial: the page shown, the page counter, the page text and its panel, the two arrows
+    // and the overlays each page shows (they mark the part of the screen the page explains).
+    int nasilOynanirAdimNo = 1;
+    GameObject* nasilOynanir_PageNo = nullptr;
+    GameObject* NasilOynanirAdim_Text = nullptr;
+    GameObject* NasilOynanirAdimTextPanel = nullptr;
+    GameObject* adimSolaButton = nullptr;
+    GameObject* adimSagaButton = nullptr;
+    GameObject* NasilOynanirAdim1ImageSatir = nullptr;
+    GameObject* NasilOynanirAdim1ImageStun = nullptr;
+    GameObject* NasilOynanirAdim1ImageBlock = nullptr;
+    GameObject* Adim2ImageNotSeciliButton = nullptr;
+    GameObject* NasilOynanirAdim3ImageAltRakamlar = nullptr;
+    GameObject* NasilOynanirAdim4ImageGeriAl = nullptr;
+    GameObject* NasilOynanirAdim5ImageSil = nullptr;
+    GameObject* NasilOynanirAdim6ImageNot = nullptr;
+    GameObject* NasilOynanirAdim7ImageHatali = nullptr;
+    GameObject* NasilOynanirAdim8ImageYardimBuyutec = nullptr;
+    GameObject* NasilOynanirAdim9ImageYardimLamba = nullptr;
+
+    // Sharing: the short note that says the message went to the clipboard.
+    GameObject* paylasNotu = nullptr;
+    GameObject* paylasNotuText = nullptr;
+
     // Reward picture panel.
     GameObject* OdulResimliPanelText = nullptr;
     GameObject* gecisPanelResimliTekliResimText = nullptr;
@@ -412,6 +452,10 @@ public:
     GameObject* ayarlarBaslik = nullptr;
     GameObject* ayarlarDilText = nullptr;
 
+    // Told each time the tutorial shows a page, so the scene can place the page's overlays and
+    // its text panel at once. May be empty.
+    std::function<void()> onTutorialPage;
+
     // Told the language each time DiliAyarla applies one (its font tag: "tr", "zh-CN", "ja", ...),
     // so a front end can pick the fonts of that language. May be empty.
     std::function<void(const std::string&)> onTextLanguage;
@@ -429,6 +473,7 @@ public:
     std::string ReklamIzleCanKazanPanelReklamIzleText_Str, ReklamIzleLambaKazanPanelText_Str;
     std::string ReklamKalmadi_Str, ToShareKonusu_Str, ToShareMesaji_Str;
     std::string RankaUlasilmiyorTitle, RankaUlasilmiyorMesaj;
+    std::string PanoyaKopyalandi_Str;
 
     // Colour roles of the theme (transparent black until TemayiAyarla runs).
     Color colorSabitRakamText{0, 0, 0, 0};

@@ -8,8 +8,6 @@
 namespace ninesquare {
 
 // ---- rewards and adverts (ads/ builds these): no advertising SDK, no advert is ever ready ----
-// The rating prompt only closes until the rewards are built, so no player is kept on it.
-void GameOyna::VotePanelKapat(int) { showPanel(votePanel, false); }
 void GameOyna::ReklamBannerGoster() {}
 void GameOyna::ReklamBannerGizle() {}
 // No rewarded advert is ready: the offer of a life ends the game as failed at once, the offer

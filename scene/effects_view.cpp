@@ -19,6 +19,8 @@ using namespace scene_kit;
 void buildFloatingText(Scene& s, GameOyna& g, GameObject* layer) {
     Image* pill = box(s, layer, "gosterileceYazi_Text_GmObj", Rect{140, 128, 800, 150}, ink::kAccent, 75.0f);
     GameObject* o = &pill->gameObject();
+    // Transient notes are cleared away when the tutorial opens.
+    o->setTag("GecisPanelleri");
     g.gosterileceYazi_Text_GmObj = o;
     g.gosterileceYazi_Text_TMP =
         &label(s, o, "gosterileceYazi_Text_TMP", Rect{24, 0, 752, 150}, "", TextStyle{60, ink::kOnAccent, true})->gameObject();
@@ -103,12 +105,35 @@ void buildCelebration(Scene& s, GameOyna& g, GameObject* layer) {
     g.particleObj = effect;
 }
 
+// The note that the shared message is on the clipboard: a pill that rises in near the
+// bottom of the screen, stays a moment and fades.
+void buildShareNote(Scene& s, GameOyna& g, GameObject* layer) {
+    Image* pill = box(s, layer, "paylasNotu", Rect{110, 1690, 860, 124}, ink::kAccent, 62.0f);
+    GameObject* o = &pill->gameObject();
+    o->setTag("GecisPanelleri");
+    g.paylasNotu = o;
+    box(s, o, "paylasNotu.icon", Rect{40, 32, 60, 60}, ink::kOnAccent, 0.0f, "share");
+    g.paylasNotuText = &label(s, o, "paylasNotuText", Rect{120, 0, 700, 124}, "",
+                              TextStyle{38, ink::kOnAccent, true, HAlign::Center, VAlign::Middle, true})
+                            ->gameObject();
+    auto* anim = o->addComponent<Animator>();
+    AnimationClip note;
+    note.name = "paylasNotuGoster";
+    note.tween(TweenProperty::Alpha, 0.0f, 0.2f, 0.0f, 1.0f, Ease::OutQuad)
+        .tween(TweenProperty::Y, 0.0f, 0.25f, 1730.0f, 1690.0f, Ease::OutCubic)
+        .tween(TweenProperty::Alpha, 2.2f, 0.4f, 1.0f, 0.0f, Ease::InQuad)
+        .event(2.6f, [](GameObject& self) { self.setActive(false); });
+    anim->addClip(note);
+    o->setActive(false);
+}
+
 }  // namespace
 
 void buildEffects(Scene& s, GameOyna& g, GameObject* layer) {
     buildCountdown(s, g, layer);
     buildCelebration(s, g, layer);
     buildFloatingText(s, g, layer);
+    buildShareNote(s, g, layer);
 }
 
 }  // namespace ninesquare::scene_parts

@@ -375,6 +375,9 @@ void buildRewardPicture(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
     g.OdulResimliPanel = panel(s, layer, "OdulResimliPanel", middle(860, 820), card);
+    // The lamps are given when the panel opens; the tutorial clears it away (play then resumes
+    // when the menu closes).
+    g.OdulResimliPanel->setTag("GecisPanelleri");
     g.OdulResimliPanelText = textObject(s, card, "OdulResimliPanelText", Rect{48, 150, 764, 120}, titleStyle(50));
     g.odulResimSprite[1] = "lamp";
     g.odulResim[1] = &box(s, card, "odulResim:1", Rect{(860 - 220) * 0.5f, 290, 220, 220}, ink::kCard, 0.0f, "lamp")->gameObject();
@@ -442,10 +445,6 @@ void buildLaterPanels(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
 
-    g.istatistikPanel = panel(s, layer, "istatistikPanel", Rect{30, 160, 1020, 1600}, card);
-    g.IstatistikPanelBaslikText = textObject(s, card, "IstatistikPanelBaslikText", Rect{140, 24, 1020 - 280, 110}, titleStyle(56));
-    closeButton(s, card, "istatistikPanel.istatistik", [c] { c->MenudenSecilenPanelCloseButtonuBasildi("istatistik"); });
-
     g.oyunHakkindaPanel = panel(s, layer, "oyunHakkindaPanel", middle(900, 700), card);
     box(s, card, "oyunHakkindaPanel.icon", Rect{(900 - 140) * 0.5f, 120, 140, 140}, ink::kAccent, 0.0f, "info");
     closeButton(s, card, "oyunHakkindaPanel.oyunHakkinda",
@@ -455,11 +454,6 @@ void buildLaterPanels(Scene& s, GameOyna& g, GameObject* layer) {
     box(s, card, "googlePlayGamesPanel.icon", Rect{(900 - 120) * 0.5f, 50, 120, 120}, ink::kCard, 0.0f, "trophy");
     g.googlePlayGamesPanelTitleText =
         textObject(s, card, "googlePlayGamesPanelTitleText", Rect{48, 190, 804, 140}, titleStyle(46));
-
-    g.nasilOynanirPanel = panel(s, layer, "nasilOynanirPanel", Rect{30, 160, 1020, 1600}, card);
-    g.nasilOynanir_Title = textObject(s, card, "nasilOynanir_Title", Rect{140, 24, 1020 - 280, 110}, titleStyle(56));
-    textObject(s, card, "nasilOynanirPanel.text", Rect{60, 160, 900, 1200},
-               TextStyle{40, ink::kBody, false, HAlign::Left, VAlign::Top, true});
 
     g.GDPRPanel = panel(s, layer, "GDPRPanel", middle(900, 760), card);
     g.GDPR_Metni_Text = textObject(s, card, "GDPR_Metni_Text", Rect{48, 60, 804, 460}, bodyStyle(38));
@@ -500,6 +494,8 @@ void buildPanels(Scene& s, GameOyna& g, GameObject* layer) {
     buildScorePanel(s, g, layer);
     buildRewardPicture(s, g, layer);
     buildVote(s, g, layer);
+    buildStatistics(s, g, layer);
+    buildTutorial(s, g, layer);
     buildLaterPanels(s, g, layer);
     buildPrivacy(s, g, layer);
     buildMenu(s, g, layer);
@@ -510,6 +506,7 @@ void buildPanels(Scene& s, GameOyna& g, GameObject* layer) {
     auto* look = layer->addComponent<PanelTheme>();
     for (int t = 1; t <= 4; ++t) look->keep.push_back(s.find("tab:" + std::to_string(t)));
     for (int n = 1; n <= 25; ++n) look->keep.push_back(s.find("puzzle:" + std::to_string(n)));
+    for (int d = 1; d <= 4; ++d) look->keep.push_back(s.find("istatistikPanel.header:" + std::to_string(d)));
     // The menu brings back the selection and the replay offer when it closes.
     if (auto* mover = g.menuPanel->getComponent<MenuGecisScrpt>()) {
         mover->zorlukSecPanel = g.zorlukSecPanel;

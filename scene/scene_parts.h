@@ -13,6 +13,10 @@ namespace scene_parts {
 void buildBoardScreen(Scene& s, GameOyna& g, GameObject* screen);
 // Every panel shown over the board, hidden at start (scene/panels.cpp).
 void buildPanels(Scene& s, GameOyna& g, GameObject* layer);
+// The how-to-play tutorial over the board screen, built after the board (scene/tutorial_view.cpp).
+void buildTutorial(Scene& s, GameOyna& g, GameObject* layer);
+// The statistics panel (scene/statistics_view.cpp).
+void buildStatistics(Scene& s, GameOyna& g, GameObject* layer);
 // The floating text, the start countdown and the celebration template (scene/effects_view.cpp).
 void buildEffects(Scene& s, GameOyna& g, GameObject* layer);
 

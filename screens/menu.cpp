@@ -4,6 +4,7 @@
 
 #include "board/constant_values.h"
 #include "platform/log.h"
+#include "screens/statistics.h"
 
 #include <string>
 
@@ -36,8 +37,15 @@ void GameOyna::MenuSecimiYapidi(const std::string& islem) {
         }
     } else if (islem == "dilsecimi") {
         showPanel(dilPanel, true);  // over the menu, which stays
-    } else if (islem == "nasilOynanir" || islem == "istatistik" || islem == "paylas") {
-        // The tutorial, the statistics and sharing open from here once they are in the game.
+    } else if (islem == "nasilOynanir") {
+        nasilOynanirPanelAc();
+    } else if (islem == "istatistik") {
+        showPanel(menuPanel, false);
+        showPanel(istatistikPanel, true);
+        Istatistik::PanelEnable();
+    } else if (islem == "paylas") {
+        // Each press starts a routine of its own; the menu stays as it is.
+        scene().startRoutine(ShareAndroidText(), this);
     } else {
         Log::write("default Case");
     }

@@ -194,6 +194,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "成功率"},
     {TextKey::EnIyiPuan, "最高分"},
     {TextKey::EnIyiAdim, "最少步数"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "已复制到剪贴板"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Chinese text");

@@ -241,6 +241,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Success"},
     {TextKey::EnIyiPuan, "Best Score"},
     {TextKey::EnIyiAdim, "Best Step"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copied to the clipboard"},
 });
 
 static_assert(isComplete(kColumn), "every key needs an English text");

@@ -242,6 +242,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Éxito"},
     {TextKey::EnIyiPuan, "Mejor puntuación"},
     {TextKey::EnIyiAdim, "Menos jugadas"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado al portapapeles"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Spanish text");

@@ -252,6 +252,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Réussite"},
     {TextKey::EnIyiPuan, "Meilleur score"},
     {TextKey::EnIyiAdim, "Moins de coups"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copié dans le presse-papiers"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a French text");

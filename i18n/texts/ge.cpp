@@ -246,6 +246,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Erfolg"},
     {TextKey::EnIyiPuan, "Beste Punkte"},
     {TextKey::EnIyiAdim, "Beste Züge"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "In die Zwischenablage kopiert"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a German text");

@@ -229,6 +229,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Successo"},
     {TextKey::EnIyiPuan, "Miglior punteggio"},
     {TextKey::EnIyiAdim, "Meno mosse"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiato negli appunti"},
 });
 
 static_assert(isComplete(kColumn), "every key needs an Italian text");

@@ -207,6 +207,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "成功率"},
     {TextKey::EnIyiPuan, "ベストスコア"},
     {TextKey::EnIyiAdim, "最少手数"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "クリップボードにコピーしました"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Japanese text");

@@ -211,6 +211,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "성공률"},
     {TextKey::EnIyiPuan, "최고 점수"},
     {TextKey::EnIyiAdim, "최소 이동 수"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "클립보드에 복사되었습니다"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Korean text");

@@ -242,6 +242,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Sucesso"},
     {TextKey::EnIyiPuan, "Melhor pontuação"},
     {TextKey::EnIyiAdim, "Menos jogadas"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Copiado para a área de transferência"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Portuguese text");

@@ -226,6 +226,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Успех"},
     {TextKey::EnIyiPuan, "Лучший счёт"},
     {TextKey::EnIyiAdim, "Меньше всего ходов"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Скопировано в буфер обмена"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Russian text");

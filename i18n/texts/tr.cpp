@@ -236,6 +236,9 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::basariYuzdesi, "Başarı"},
     {TextKey::EnIyiPuan, "En İyi Puan"},
     {TextKey::EnIyiAdim, "En İyi Hamle"},
+
+    // sharing
+    {TextKey::PanoyaKopyalandi, "Panoya kopyalandı"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Turkish text");

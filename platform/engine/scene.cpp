@@ -42,6 +42,7 @@ Scene::Scene(Services services)
     : services_(services),
       device_(services.device != nullptr ? services.device : &silentDevice_),
       audio_(services.audio != nullptr ? services.audio : &silentAudio_),
+      share_(services.share != nullptr ? services.share : &noShare_),
       root_(new GameObject(*this, std::string())) {
     root_->rect_ = {0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
 }

@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/share_sheet.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/component.h"
 #include "platform/engine/components.h"
@@ -20,11 +21,13 @@
 
 namespace ninesquare {
 
-// The services a scene hands to game code. Null pointers fall back to SilentDevice and
-// SilentAudio; the scene never owns what is passed in (it must outlive the scene).
+// The services a scene hands to game code. Null pointers fall back to SilentDevice,
+// SilentAudio and NoShareSheet; the scene never owns what is passed in (it must outlive the
+// scene).
 struct Services {
     Device* device = nullptr;
     AudioOut* audio = nullptr;
+    ShareSheet* share = nullptr;
 };
 
 using CallId = std::uint64_t;  // 0 is never a valid id
@@ -38,6 +41,7 @@ public:
 
     Device& device() const { return *device_; }
     AudioOut& audio() const { return *audio_; }
+    ShareSheet& share() const { return *share_; }
 
     // Objects ---------------------------------------------------------------------------------
     // The invisible root: every top-level object is its child. Rect = the whole canvas.
@@ -164,8 +168,10 @@ private:
     Services services_;
     SilentDevice silentDevice_;
     SilentAudio silentAudio_;
+    NoShareSheet noShare_;
     Device* device_;
     AudioOut* audio_;
+    ShareSheet* share_;
 
     std::unique_ptr<GameObject> root_;
     std::unordered_map<std::string, std::vector<GameObject*>> tags_;

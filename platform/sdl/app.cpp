@@ -3,6 +3,7 @@
 #include "platform/sdl/app.h"
 
 #include "platform/engine/scene.h"
+#include "platform/headless/fake_clipboard.h"
 #include "platform/headless/fixed_clock.h"
 #include "platform/headless/recording_device.h"
 #include "platform/headless/script_runner.h"
@@ -10,6 +11,7 @@
 #include "platform/sdl/icons.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/text_service.h"
 #include "platform/sqlite/sqlite_store.h"
@@ -124,7 +126,9 @@ int runHeadless(const AppOptions& options, std::optional<LoadedScript> script) {
     PreferenceStore* store = opened.get();
     RecordingDevice device(options.language, options.date);
     RecordingAudio audio;
-    Scene scene(Services{&device, &audio});
+    FakeClipboard clipboard;
+    ClipboardShareSheet share(clipboard);
+    Scene scene(Services{&device, &audio, &share});
     // Fonts are loaded at the first screenshot only: a script without one never needs them.
     std::unique_ptr<TextService> text;
     std::unique_ptr<Screenshots> shots;
@@ -237,6 +241,8 @@ private:
     std::unique_ptr<Screenshots> shots_;
     std::unique_ptr<SdlAudioOut> audio_;
     SdlDevice device_;
+    SdlClipboard clipboard_;
+    ClipboardShareSheet share_{clipboard_};
     std::unique_ptr<Scene> scene_;
     AppServices services_;
     bool quit_ = false;
@@ -403,7 +409,7 @@ int Window::run() {
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
     shots_ = std::make_unique<Screenshots>(*text_);
     audio_ = std::make_unique<SdlAudioOut>();
-    scene_ = std::make_unique<Scene>(Services{&device_, audio_.get()});
+    scene_ = std::make_unique<Scene>(Services{&device_, audio_.get(), &share_});
     services_.store = store_;
     services_.setTextLanguage = [this](const std::string& code) {
         renderer_->setLanguage(code);

@@ -20,10 +20,10 @@
 // "lamp", "lampAd", "heartFull", "heartEmpty", "menu", "replay", "settings", "soundOn",
 // "soundOff", "vibrationOn", "vibrationOff", "checkOn", "checkOff", "themeLight", "themeDark",
 // "arrowLeft", "arrowRight", "arrowUp", "arrowDown", "close", "trophy", "star", "starEmpty",
-// "language", "share", "stats", "info", "gift", "play", "home", "help", "shield",
-// "wrongMark": a wrong digit's folded corner). One-colour icons are white
-// and take the Image's colour; the hearts, lamps, trophy and stars keep their own colours
-// under a white Image.
+// "language", "share", "stats", "info", "gift", "play", "home", "help", "shield", the
+// pointers "pointUp" and "pointDown", "wrongMark": a wrong digit's folded corner). One-colour
+// icons are white and take the Image's colour; the hearts, lamps, trophy and stars keep their
+// own colours under a white Image.
 // An unknown name draws as a plain box (and writes one developer-log line per name).
 #pragma once
 

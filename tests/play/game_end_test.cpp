@@ -1,5 +1,6 @@
 // The end of a game: success and failure with their score rows, records and counters, the
-// score panel's buttons, the rating prompt and the level bar.
+// score panel's buttons, the rating prompt with its answers and reward, and the level bar.
+#include "board/constant_values.h"
 #include "i18n/number_format.h"
 #include "tests/play/play_fixture.h"
 
@@ -259,6 +260,137 @@ INSTANTIATE_TEST_SUITE_P(Counts, GameEndRating,
                          ::testing::Values(RatingCase{14, 15, true}, RatingCase{19, 20, true},
                                            RatingCase{10, 11, false}, RatingCase{29, 30, false},
                                            RatingCase{32, 32, false}));
+
+// The prompt's answers at each of its three counts: 1 refuses for good, 2 ("Later") and 4 (the
+// close control) only close it, 3 rates: the store page opens and, the first time, 20 lamps.
+class GameEndRatingAnswer : public GameEnd, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(GameEndRatingAnswer, EachAnswerAtEachCount) {
+    const auto [count, answer] = GetParam();
+    store.setInt("vote_count", count - 1);
+    store.setInt("kalan_odul_1", 4);
+    startGame(1, 1);
+    fillAllBut({});
+    press("panelOyunBittiPuanli:1");
+    ASSERT_TRUE(shown("votePanel"));
+    EXPECT_EQ(text("votePanel_buttonIstiyorum").text(), "I Want to Vote on Google Play");
+    device.clear();
+    audio.clear();
+    press("votePanel:" + std::to_string(answer));
+    EXPECT_FALSE(shown("votePanel"));
+    EXPECT_EQ(PlayerPrefsManager::GetVoteCount(), answer == 1 ? 32 : count);
+    const bool rated = answer == 3;
+    EXPECT_EQ(PlayerPrefsManager::GetVoteOdul(), rated ? 1 : 0);
+    EXPECT_EQ(g->odulYardimLambasiMevcut, rated ? 24 : 4);
+    EXPECT_EQ(PlayerPrefsManager::GetOdulKalan(1), rated ? 24 : 4);
+    EXPECT_EQ(text("gunlukOdul1Lamba").text(), rated ? "24" : "4");
+    EXPECT_EQ(device.calls(), rated ? std::vector<std::string>{"openUrl " + ConstantValues::RateURLAndroid()}
+                                    : std::vector<std::string>{});
+    EXPECT_TRUE(audio.played().empty()) << "the rating reward comes without sound";
+    EXPECT_FALSE(shown("OdulResimliPanel")) << "and without the reward panel";
+    EXPECT_FALSE(g->isGamePlaying) << "the prompt leaves the play flags alone";
+    EXPECT_FALSE(g->isGameStarting);
+    EXPECT_FALSE(shown("zorlukSecPanel")) << "the score panel's action stays undone";
+}
+
+INSTANTIATE_TEST_SUITE_P(CountsAndAnswers, GameEndRatingAnswer,
+                         ::testing::Combine(::testing::Values(10, 15, 20), ::testing::Values(1, 2, 3, 4)));
+
+TEST_F(GameEnd, OtherRatingAnswersDoNothing) {
+    store.setInt("vote_count", 9);
+    startGame(1, 1);
+    fillAllBut({});
+    press("panelOyunBittiPuanli:1");
+    ASSERT_TRUE(shown("votePanel"));
+    device.clear();
+    for (int other : {0, 5, -1}) g->VotePanelKapat(other);
+    EXPECT_TRUE(shown("votePanel"));
+    EXPECT_EQ(PlayerPrefsManager::GetVoteCount(), 10);
+    EXPECT_TRUE(device.calls().empty());
+}
+
+class GameEndRatingSeries : public GameEnd {
+protected:
+    // Wins the puzzle and asks for it again; answers the prompt with `answer` when it comes.
+    // Returns whether the prompt came.
+    bool winAndReplay(int answer) {
+        fillAllBut({});
+        EXPECT_TRUE(shown("panelOyunBittiPuanli"));
+        press("panelOyunBittiPuanli:2");
+        const bool prompted = shown("votePanel");
+        if (prompted) {
+            press("votePanel:" + std::to_string(answer));
+            // The replay the prompt took the place of, through the replay button.
+            press("oyunTekrarButton");
+            press("ayniOyunPanel.ayniOyunTekrar");
+        }
+        EXPECT_TRUE(g->isGamePlaying);
+        return prompted;
+    }
+};
+
+TEST_F(GameEndRatingSeries, LaterAtEveryPromptShowsItAfterTheTenthFifteenthAndTwentiethWins) {
+    startGame(1, 1);
+    std::vector<int> promptedAt;
+    for (int win = 1; win <= 22; ++win) {
+        if (win < 9) {
+            // The first eight wins only advance the counter.
+            PlayerPrefsManager::SetVoteCount(win);
+            continue;
+        }
+        if (winAndReplay(2)) promptedAt.push_back(win);
+    }
+    EXPECT_EQ(promptedAt, (std::vector<int>{10, 15, 20}));
+    EXPECT_EQ(PlayerPrefsManager::GetVoteCount(), 22);
+}
+
+TEST_F(GameEndRatingSeries, RefusingAtTheFirstPromptSuppressesTheLaterOnes) {
+    store.setInt("vote_count", 9);
+    startGame(1, 1);
+    EXPECT_TRUE(winAndReplay(1));
+    EXPECT_EQ(PlayerPrefsManager::GetVoteCount(), 32);
+    for (int count : {14, 19}) {
+        EXPECT_FALSE(winAndReplay(3));
+        EXPECT_EQ(PlayerPrefsManager::GetVoteCount(), 32) << "the counter no longer moves";
+        (void)count;
+    }
+}
+
+TEST_F(GameEndRatingSeries, RatingTwiceGivesTheLampsOnceAndOpensTheStoreBothTimes) {
+    store.setInt("vote_count", 9);
+    store.setInt("kalan_odul_1", 95);
+    startGame(1, 1);
+    g->isConnectedToGoogleServices = true;
+    log.clear();
+    EXPECT_TRUE(winAndReplay(3));
+    EXPECT_EQ(g->odulYardimLambasiMevcut, 115);
+    PlayerPrefsManager::SetVoteCount(14);
+    EXPECT_TRUE(winAndReplay(3));
+    EXPECT_EQ(g->odulYardimLambasiMevcut, 115);
+    EXPECT_EQ(PlayerPrefsManager::GetOdulKalan(1), 115);
+    EXPECT_EQ(vibrations("openUrl " + ConstantValues::RateURLAndroid()), 2);
+    EXPECT_FALSE(log.contains("achievement_lamp_collector")) << "the rating reward never reports the lamp collector";
+}
+
+// A granted reward that brings the stock to 100 or more reports the lamp collector, when the
+// games service is connected.
+class GameEndLampCollector : public GameEnd, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameEndLampCollector, ADailyRewardPastOneHundredLampsReportsItWhenConnected) {
+    const bool connected = GetParam();
+    store.setInt("kalan_odul_1", 99);
+    dailyRewardDue = true;
+    startGame(1, 1);
+    g->isConnectedToGoogleServices = connected;
+    log.clear();
+    const std::vector<Cell> empties = where([](const ButtonRakam& r) { return r.buttonDeger == 0; });
+    for (int i = 0; i < 5; ++i) pressCell(empties[static_cast<std::size_t>(i)]);
+    ASSERT_TRUE(shown("OdulResimliPanel"));
+    EXPECT_EQ(g->odulYardimLambasiMevcut, 101);
+    EXPECT_EQ(log.contains("achievement_lamp_collector: 100"), connected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, GameEndLampCollector, ::testing::Bool());
 
 TEST_F(GameEnd, FailedGameNeverOpensTheRatingPrompt) {
     store.setInt("vote_count", 10);

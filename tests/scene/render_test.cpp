@@ -183,5 +183,55 @@ TEST_F(RenderTest, PanelsOverTheBoard) {
     draw("gizlilikPanel_end");
 }
 
+// The tutorial's fourth page in both themes: the outline round the undo button and the
+// pointer above it in the mark's colour, the board clear inside the window and shaded outside.
+TEST_F(RenderTest, TheTutorialMarksTheUndoButtonInBothThemes) {
+    startPlaying();
+    for (const int theme : {1, 2}) {
+        SCOPED_TRACE(theme);
+        if (g->temaNo != theme) {
+            g->AyarlarButtonBasildi("Tema");
+            g->AyarlarButtonBasildi("Close");
+        }
+        ASSERT_EQ(g->temaNo, theme);
+        g->nasilOynanirPanelAc();
+        for (int i = 0; i < 3; ++i) g->AdimSagSolButtonBasildi(2);
+        frames(2);
+        OffscreenCanvas& c = draw(theme == 1 ? "tutorial_page4" : "tutorial_page4_dark");
+        const Rect outline = object("NasilOynanirAdim4ImageGeriAl.outline").worldRect();
+        const Rect pointer = object("NasilOynanirAdim4ImageGeriAl.arrow").worldRect();
+        const std::array<int, 3> mark = theme == 1 ? std::array<int, 3>{52, 104, 235} : std::array<int, 3>{122, 162, 255};
+        EXPECT_TRUE(near(c.pixel(static_cast<int>(outline.x + outline.w / 2), static_cast<int>(outline.y + 4)), mark, 6));
+        EXPECT_TRUE(near(c.pixel(static_cast<int>(outline.x + 4), static_cast<int>(outline.y + outline.h / 2)), mark, 6));
+        const auto [px, py] = centre(pointer);
+        EXPECT_TRUE(near(c.pixel(px, py), mark, 6)) << "the pointer";
+        // The tile of the undo button shows as it is; the delete button beside it is shaded.
+        const Rect undo = object("adimBackButton").worldRect();
+        const Rect del = object("deleteButton").worldRect();
+        const auto inside = c.pixel(static_cast<int>(undo.x + 14), static_cast<int>(undo.y + undo.h - 14));
+        const auto outside = c.pixel(static_cast<int>(del.x + 14), static_cast<int>(del.y + del.h - 14));
+        EXPECT_GT(inside[0] + inside[1] + inside[2], outside[0] + outside[1] + outside[2] + 60);
+        g->nasilOynanirPanelKapat();
+        frames(1);
+    }
+}
+
+// The statistics panel draws its figures large and dark on their tiles.
+TEST_F(RenderTest, TheStatisticsFigures) {
+    store.setInt("oynanan_oyun_sayisi_1", 7);
+    store.setInt("kazanilan_oyun_sayisi_1", 3);
+    startPlaying();
+    g->MenuButtonBasildi();
+    frames(30);
+    g->MenuSecimiYapidi("istatistik");
+    frames(2);
+    OffscreenCanvas& c = draw("statistics");
+    const Rect played = object("kolay_OynananOyunDeger").worldRect();
+    const auto [x, y] = centre(played);
+    EXPECT_TRUE(hasInk(c, x, y, 16, 80)) << "the figure 7";
+    EXPECT_TRUE(near(c.pixel(static_cast<int>(played.x + 2), static_cast<int>(played.y + 2)), {238, 241, 247}))
+        << "the tile";
+}
+
 }  // namespace
 }  // namespace ninesquare::testing

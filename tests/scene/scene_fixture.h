@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/engine/engine.h"
+#include "platform/headless/fake_clipboard.h"
 #include "platform/headless/recording_device.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
@@ -29,7 +30,7 @@ protected:
 
     // Builds the scene and runs its first frame (the start-up sequence).
     void start() {
-        scene = std::make_unique<Scene>(Services{&device, &audio});
+        scene = std::make_unique<Scene>(Services{&device, &audio, shareService});
         g = &buildGameScene(*scene);
         frames(1);
     }
@@ -68,6 +69,10 @@ protected:
     MemoryStore store;
     RecordingDevice device;
     RecordingAudio audio;
+    // Sharing goes to the fake clipboard unless a test hands the scene another service first.
+    FakeClipboard clipboard;
+    ClipboardShareSheet clipboardShare{clipboard};
+    ShareSheet* shareService = &clipboardShare;
     std::unique_ptr<Scene> scene;
     GameOyna* g = nullptr;
 };

@@ -231,19 +231,15 @@ TEST_F(MenuTest, TheMessagePanelResumesAGameInProgressWhenItCloses) {
     EXPECT_FALSE(g->isGamePlaying);
 }
 
-TEST_F(MenuTest, EntriesOfLaterPanelsAndUnknownKeywords) {
+TEST_F(MenuTest, UnknownKeywordsOnlyLog) {
     returningPlayer();
     startAndPlay();
     openMenu();
-    for (const char* entry : {"nasilOynanir", "istatistik", "paylas"}) {
-        SCOPED_TRACE(entry);
-        device.clear();
-        g->MenuSecimiYapidi(entry);
-        EXPECT_EQ(device.calls(), (std::vector<std::string>{"vibrate 10ms"}));
-    }
-    EXPECT_TRUE(shown("menuPanel"));
-    EXPECT_FALSE(log.contains("default Case"));
+    log.clear();
+    device.clear();
     g->MenuSecimiYapidi("Close");
+    EXPECT_EQ(device.calls(), (std::vector<std::string>{"vibrate 10ms"}));
+    EXPECT_TRUE(shown("menuPanel"));
     EXPECT_TRUE(log.contains("default Case"));
     log.clear();
     g->MenudenSecilenPanelCloseButtonuBasildi("gizlilik");
