@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages the game needs, only those that are missing.
-# Usage: scripts/install-deps.sh [run|test]   (test adds the test and benchmark tools)
+# Usage: scripts/install-deps.sh [run|package|test]
+#   run      what building and playing the game needs
+#   package  run, plus what scripts/package.sh needs to build the .deb
+#   test     package, plus the test and benchmark tools and the package validators (default)
+# Installing needs root: run it as root, or as a user who may use sudo.
 set -euo pipefail
 mode=${1:-test}
+case "$mode" in
+  run | package | test) ;;
+  *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+esac
 
 pkgs=(cmake g++ make pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsqlite3-dev libfontconfig-dev
       fonts-noto-core fonts-noto-cjk)
+if [ "$mode" != run ]; then
+  # CPack's Debian generator: dpkg-shlibdeps finds the libraries' packages, file finds binaries.
+  pkgs+=(dpkg-dev file)
+fi
 if [ "$mode" = test ]; then
-  pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3)
+  pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+         xvfb                             # bench_app starts its own X server for the window figures
+         appstream desktop-file-utils)   # the package test validates the metadata and the entry
 fi
 
 missing=()
@@ -17,8 +31,28 @@ for p in "${pkgs[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps.sh: these packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root, and sudo is not installed here. Run the same command as" >&2
+    echo "root (for example: su -c '$0 $mode'), or install sudo, or install those packages." >&2
+    exit 1
+  fi
+  echo "Installing needs root: sudo may ask for your password."
+  sudo=(sudo)
+fi
+
+as_root() {
+  if ! "${sudo[@]}" "$@"; then
+    echo "install-deps.sh: '$*' failed${sudo:+ (installing needs root: may this user use sudo?)}" >&2
+    exit 1
+  fi
+}
+
+echo "Installing ${#missing[@]} packages: ${missing[*]}"
+echo "On a fresh Debian 12 the whole test set-up downloads about 290 MB and takes about 1.1 GB"
+echo "of disk; apt says below what this machine still needs."
+as_root apt-get update -q
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  -o Dpkg::Use-Pty=0 "${missing[@]}"
