@@ -133,9 +133,19 @@ void PrivacyTabMarks::apply() {
 
 GameObject* SelectionOutline::outlineOf(GameObject* cell) { return cell != nullptr ? cell->child(2) : nullptr; }
 
+Color SelectionOutline::ink() const {
+    const GameOyna* g = GameOyna::helper;
+    // The ink of the givens, unless the cell wears it as its background (a wrong digit just
+    // entered): then the wrong digit's colour, so the outline still shows.
+    const Image* background = g->seciliButton != nullptr ? g->seciliButton->getComponent<Image>() : nullptr;
+    if (background != nullptr && background->color().toBytes() == g->colorSabitRakamText.toBytes())
+        return g->colorGirilenRakamHataliText;
+    return g->colorSabitRakamText;
+}
+
 bool SelectionOutline::stale() const {
     const GameOyna* g = GameOyna::helper;
-    return g != nullptr && (g->seciliButton != shownCell_ || g->colorSabitRakamText.toBytes() != shownInk_);
+    return g != nullptr && (g->seciliButton != shownCell_ || ink().toBytes() != shownInk_);
 }
 
 void SelectionOutline::apply() {
@@ -143,10 +153,11 @@ void SelectionOutline::apply() {
     if (g == nullptr) return;
     if (GameObject* old = outlineOf(shownCell_)) old->setActive(false);
     shownCell_ = g->seciliButton;
-    shownInk_ = g->colorSabitRakamText.toBytes();
+    const Color colour = ink();
+    shownInk_ = colour.toBytes();
     if (GameObject* now = outlineOf(shownCell_)) {
         now->setActive(true);
-        if (Image* im = now->getComponent<Image>()) im->setColor(g->colorSabitRakamText);
+        if (Image* im = now->getComponent<Image>()) im->setColor(colour);
     }
 }
 

@@ -102,8 +102,9 @@ private:
     int shown_ = -2;
 };
 
-// Outlines the selected cell (the controller's seciliButton) in the ink of the givens, so the
-// selection shows by a shape as well as by its colour. The outline is child 2 of every cell.
+// Outlines the selected cell (the controller's seciliButton) in the ink of the givens (in the
+// wrong digit's colour on a cell whose background wears that ink), so the selection shows by a
+// shape as well as by its colour. The outline is child 2 of every cell.
 class SelectionOutline : public Behaviour {
 public:
     void start() override { apply(); }
@@ -115,6 +116,7 @@ public:
     static GameObject* outlineOf(GameObject* cell);
 
 private:
+    Color ink() const;
     bool stale() const;
     void apply();
     GameObject* shownCell_ = nullptr;

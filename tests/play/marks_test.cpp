@@ -43,7 +43,8 @@ protected:
             EXPECT_TRUE(found) << cellName(e);
         }
     }
-    // The outline shows on the selected cell alone, in the ink of the givens.
+    // The outline shows on the selected cell alone, in the ink of the givens, or in red on a
+    // cell whose background wears that ink.
     void expectOutlineOn(const GameObject* selected) {
         int outlines = 0;
         for (Cell c : allPlaces()) {
@@ -53,7 +54,9 @@ protected:
             outlines += outline->activeInHierarchy();
             EXPECT_EQ(outline->activeInHierarchy(), &o == selected) << cellName(c);
             if (&o == selected) {
-                EXPECT_EQ(bytes(outline->getComponent<Image>()->color()), bytes(g->colorSabitRakamText));
+                const auto ink = bytes(outline->getComponent<Image>()->color());
+                EXPECT_NE(ink, bytes(o.getComponent<Image>()->color())) << "the outline shows on its cell";
+                EXPECT_TRUE(ink == bytes(g->colorSabitRakamText) || ink == bytes(g->colorGirilenRakamHataliText));
             }
         }
         EXPECT_EQ(outlines, selected != nullptr ? 1 : 0);
@@ -145,6 +148,13 @@ TEST_P(MarksTest, TheSelectedCellCarriesAnOutline) {
     expectOutlineOn(&cell(given.x, given.y));
     toggleInSettings("Tema");
     expectOutlineOn(&cell(given.x, given.y));
+    // A wrong digit just entered darkens its cell with the givens' ink: the outline turns red.
+    pressCell(a);
+    pressPad(wrongFor(a));
+    frames(1);
+    expectOutlineOn(&cell(a.x, a.y));
+    EXPECT_EQ(bytes(SelectionOutline::outlineOf(&cell(a.x, a.y))->getComponent<Image>()->color()),
+              bytes(g->colorGirilenRakamHataliText));
     // The manual check drops the selection, and the outline with it.
     toggleInSettings("Hatalar");
     pressCheck();
