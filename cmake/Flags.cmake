@@ -17,6 +17,12 @@ function(ninesquare_flags target)
   endif()
 endfunction()
 
+if(NINESQUARE_FUZZ)
+  # Coverage for libFuzzer everywhere, with the sanitizers that turn a quiet fault into a crash.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(NINESQUARE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -116,8 +116,25 @@ namespace ninesquare {
     X(basariYuzdesi)                                                                              \
     X(EnIyiPuan)                                                                                  \
     X(EnIyiAdim)                                                                                  \
+    /* the notice that progress is not being saved, and why */                                    \
+    X(kayitYapilamiyor)                                                                           \
+    X(kayitDiskDolu)                                                                              \
+    X(kayitYazilamiyor)                                                                           \
+    X(kayitBaskaKopya)                                                                            \
+    X(kayitHatasi)                                                                                \
+    /* the message when the game met an error and carried on */                                   \
+    X(beklenmeyenHataBaslik)                                                                      \
+    X(beklenmeyenHataMesaj)                                                                       \
     /* sharing: the note when the message went to the clipboard */                                \
-    X(PanoyaKopyalandi)
+    X(PanoyaKopyalandi)                                                                           \
+    /* authoring tools: the puzzle entry tool and the bank checker */                             \
+    X(veriGirisiBaslik)                                                                           \
+    X(veriGirisiYeni)                                                                             \
+    X(veriGirisiKoduGoster)                                                                       \
+    X(veriGirisiSabitIsaretle)                                                                    \
+    X(veriGirisiSudokuNo)                                                                         \
+    X(bankaKontrolBaslik)                                                                         \
+    X(bankaKontrolYukle)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,

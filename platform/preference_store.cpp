@@ -63,9 +63,16 @@ void PreferenceStore::loadValue(std::string key, Value value) {
     values_.insert_or_assign(std::move(key), Entry{std::move(value), false});
 }
 
+SavingProblem PreferenceStore::savingProblem() const {
+    if (standingProblem_ != SavingProblem::None) return standingProblem_;
+    return lastCommitFailed_ ? lastProblem_ : SavingProblem::None;
+}
+
 bool PreferenceStore::commit() {
     if (pending_.empty()) return true;
-    if (!persist(pending_)) {
+    const bool faulted = writeFault_ != SavingProblem::None;
+    if (faulted || !persist(pending_)) {
+        lastProblem_ = faulted ? writeFault_ : lastFailure();
         if (!lastCommitFailed_) {
             Log::write("preference store: could not commit to " + describe() + " (pending: " +
                        std::to_string(pending_.size()) + "); the values stay in memory and are retried");

@@ -23,6 +23,15 @@
 
 namespace ninesquare {
 
+// Why the values are not reaching their file, as the player is told it.
+enum class SavingProblem {
+    None,         // saving works
+    DiskFull,     // the disk (or the quota) has no room
+    NotWritable,  // the file or its folder cannot be written, or there is no place for it
+    InUse,        // another copy of the game holds the file
+    Failing,      // writes fail for another reason
+};
+
 class PreferenceStore {
 public:
     // The three kinds a value can have; the index of the variant follows this order.
@@ -51,6 +60,14 @@ public:
     // next commit tries them again; the first failure of a run writes a log line.
     bool commit();
 
+    // None while saving works. After a failed commit, why it failed, until a commit succeeds;
+    // a store that stands in for a file it cannot use says why for the whole run.
+    SavingProblem savingProblem() const;
+    void setStandingProblem(SavingProblem problem) { standingProblem_ = problem; }
+    // Tests: while set (not None), every commit fails with this problem and keeps its writes
+    // pending, as a full disk does.
+    void setWriteFault(SavingProblem problem) { writeFault_ = problem; }
+
     std::size_t pendingCount() const { return pending_.size(); }
     std::size_t keyCount() const { return values_.size(); }
     // Every key and value, in no particular order (tools, tests and the crash check).
@@ -71,6 +88,8 @@ protected:
     virtual bool persist(const PendingList& writes) = 0;
     // A name for log lines ("memory", the file's path).
     virtual std::string describe() const = 0;
+    // Why the last persist() failed.
+    virtual SavingProblem lastFailure() const { return SavingProblem::Failing; }
 
     // Puts a value loaded from storage into memory without making it pending.
     void loadValue(std::string key, Value value);
@@ -81,6 +100,9 @@ private:
     Map values_;
     PendingList pending_;
     bool lastCommitFailed_ = false;
+    SavingProblem lastProblem_ = SavingProblem::None;
+    SavingProblem standingProblem_ = SavingProblem::None;
+    SavingProblem writeFault_ = SavingProblem::None;
 };
 
 }  // namespace ninesquare

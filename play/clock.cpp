@@ -44,14 +44,14 @@ void Timer::update(float dt) {
     if (g == nullptr) return;
     if (g->timerSifirlandi) {
         g->timerSifirlandi = false;
-        g->timeCounter = 0.0f;
+        g->timeCounter = 0.0;
     }
     if (!g->isGamePlaying) return;
-    if (g->timeCounter < time - 1.0f) {
-        g->timeCounter += dt;
-        DisplayTime(g->timeCounter);
+    if (g->timeCounter < static_cast<double>(time) - 1.0) {
+        g->timeCounter += static_cast<double>(dt);
+        DisplayTime(static_cast<float>(g->timeCounter));
     } else {
-        g->timeCounter = 0.0f;
+        g->timeCounter = 0.0;
         g->isGamePlaying = false;
         UstSiniraUlasincaYapilacak();
     }
@@ -103,10 +103,10 @@ void TimerLight::update(float dt) {
         }
         return;
     }
-    if (timeCounter > 0.0f) {
-        timeCounter -= dt;
-        g->timerLight = timeCounter;
-        DisplayTime(timeCounter);
+    if (timeCounter > 0.0) {
+        timeCounter -= static_cast<double>(dt);
+        g->timerLight = static_cast<float>(timeCounter);
+        DisplayTime(static_cast<float>(timeCounter));
     } else {
         g->timerLight = 0.0f;
         timeCounter = ConstantValues::timerLight;

@@ -28,7 +28,7 @@ public:
 // seconds left and grows the lamp image towards 0.95 of its size.
 class TimerLight : public Behaviour {
 public:
-    float timeCounter = 0.0f;
+    double timeCounter = 0.0;
     Text* timeText = nullptr;     // the countdown label
     Image* lambaImage = nullptr;  // the lamp picture whose scale shows the progress
 

@@ -7,7 +7,9 @@
 #include "i18n/number_format.h"
 #include "storage/player_prefs_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace ninesquare {
@@ -18,6 +20,11 @@ namespace {
 
 // A time in seconds rounded to whole seconds (halves away from zero), as the time row shows it.
 long long roundedSeconds(float t) { return std::isfinite(t) ? std::llround(t) : 0; }
+
+// A sum taken in 64 bits, brought back into the 32-bit range the store keeps.
+int saturatedInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -51,7 +58,7 @@ void GameOyna::SudokuTamamlandiMi() {
 void GameOyna::SudokuBasariylaTamamlandi() {
     const int d = suOynananZorluk;
     const int n = suOynananNo;
-    const float t = timeCounter;
+    const auto t = static_cast<float>(timeCounter);
     isGameStarting = false;
 
     P::SetZorlukOyunBasarilimi(d, n, 1);
@@ -105,7 +112,7 @@ void GameOyna::sudokuBasarisiz(const std::string& metin) {
     TitreUzun();
 
     if (metin == TimeOver_Str) timeCounter = ConstantValues::timerMax;
-    const float t = timeCounter;
+    const auto t = static_cast<float>(timeCounter);
     const int d = suOynananZorluk;
     const std::string mmss = formatMinutesSeconds(t);
     const std::string headline = metin + "\n" + puanPanelOyunSuresi_Str + " : " + mmss;
@@ -190,9 +197,10 @@ void GameOyna::OyunBittiPanelKapat(int tiklananButton) {
 
 void GameOyna::LvExpBarGuncelle(int alinanPuan, bool sudokuBasarilimi) {
     const int d = suOynananZorluk;
-    if (P::GetEnIyiPuan(d) < alinanPuan) P::SetEnIyiPuan(d, alinanPuan);
+    const bool draw = levelBarDrawOnly;
+    if (!draw && P::GetEnIyiPuan(d) < alinanPuan) P::SetEnIyiPuan(d, alinanPuan);
 
-    if (sudokuBasarilimi) {
+    if (sudokuBasarilimi && !draw) {
         if (particleObj != nullptr) {
             // The template waits under a hidden holder; its copy goes on top of everything.
             scene().instantiate(*particleObj)->setActive(true);
@@ -201,32 +209,37 @@ void GameOyna::LvExpBarGuncelle(int alinanPuan, bool sudokuBasarilimi) {
         if (bestMoves == 0 || hamleGercekDeger < bestMoves) P::SetEnIyiAdim(d, hamleGercekDeger);
     }
 
-    const int step = ConstantValues::puanLvExpNextLvKatsayisi;
-    const int base = ConstantValues::puanOyunTabanPuan;
+    // The store bounds the level and the experience it hands out, and the sums are taken wide
+    // and saturated, so no stored value can overflow them.
+    const long long step = ConstantValues::puanLvExpNextLvKatsayisi;
+    const long long base = ConstantValues::puanOyunTabanPuan;
     LvDeger = P::GetLevel();
-    LvExpMevcut = P::GetLevelExpMevcut() + alinanPuan;
-    LvExpNextLv = LvDeger * step + base;
-    if (LvExpMevcut >= LvExpNextLv) {
+    LvExpMevcut = saturatedInt(static_cast<long long>(P::GetLevelExpMevcut()) + alinanPuan);
+    LvExpNextLv = saturatedInt(LvDeger * step + base);
+    if (!draw && LvExpMevcut >= LvExpNextLv) {
         LvDeger += 1;
         LvExpMevcut -= LvExpNextLv;
-        LvExpNextLv = LvDeger * step + base;
+        LvExpNextLv = saturatedInt(LvDeger * step + base);
         TMTextGoster(LevelUp_Str);
         SesCikar(audioClipSupriz);
         TitreUzun();
     }
-    P::SetLevel(LvDeger);
-    P::SetLevelExpMevcut(LvExpMevcut);
+    if (!draw) {
+        P::SetLevel(LvDeger);
+        P::SetLevelExpMevcut(LvExpMevcut);
+    }
     setText(LvText, "Lv-" + std::to_string(LvDeger));
 
-    const float q = static_cast<float>((LvExpMevcut * 100) / LvExpNextLv);
+    const float q = static_cast<float>((static_cast<long long>(LvExpMevcut) * 100) / LvExpNextLv);
     setText(LvExpYuzdeText, std::to_string(static_cast<long long>(q)) + " %");
     if (imageYuzde != nullptr) {
         const Vec2 s = imageYuzde->localScale();
         imageYuzde->setLocalScale(Vec2{q / 100.0f, s.y});
     }
 
-    toplamPuan += alinanPuan;
+    toplamPuan = saturatedInt(static_cast<long long>(toplamPuan) + alinanPuan);
     setText(totalScoreText, totalScore_Str + " : " + formatN0(toplamPuan));
+    if (draw) return;
     P::SetToplamScore(toplamPuan);
 
     GooglePlayServiseGonder(sudokuBasarilimi);

@@ -91,14 +91,20 @@ void GameOyna::start() {
     hamleGercekDeger = 0;
     geciciIntDizin.clear();
     oynananHamleler.clear();
-    // 19.
+    // 19. Draws the bar only: a stored experience at or above the threshold (a win that
+    // overshot the next level) stays as stored, and nothing is written or reported.
+    levelBarDrawOnly = true;
     LvExpBarGuncelle(0, false);
+    levelBarDrawOnly = false;
     // 20.
     suOynananZorluk = PlayerPrefsManager::GetOynananZorluk();
     // 21. The first-run flag: a fresh install starts with puzzle 1 of the stored difficulty.
+    // A stored puzzle no game writes reads as the default puzzle, and its saved board is
+    // dropped with it: the player lands on the puzzle selection.
     if (PlayerPrefsManager::GetOyunHicOynandiMi() != 0) {
         suOynananNo = PlayerPrefsManager::GetOynananOyun();
-        if (PlayerPrefsManager::GetSonCan() <= 0) SonOyunKayitDegerleriniSifirla();
+        if (PlayerPrefsManager::GetSonCan() <= 0 || PlayerPrefsManager::LastPuzzleIsDamaged())
+            SonOyunKayitDegerleriniSifirla();
     } else {
         suOynananNo = 1;
         PlayerPrefsManager::SetOynananOyun(1);

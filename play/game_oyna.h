@@ -62,8 +62,8 @@ public:
     void TimerSifirlandi(bool v) { timerSifirlandi = v; }
     float TimerLight() const { return timerLight; }
     void TimerLight(float v) { timerLight = v; }
-    float TimeCounter() const { return timeCounter; }
-    void TimeCounter(float v) { timeCounter = v; }
+    double TimeCounter() const { return timeCounter; }
+    void TimeCounter(double v) { timeCounter = v; }
     bool IsGamePlaying() const { return isGamePlaying; }
     void IsGamePlaying(bool v) { isGamePlaying = v; }
     bool IsGameStarting() const { return isGameStarting; }
@@ -198,8 +198,9 @@ public:
     bool isConnectedToGoogleServices = false;
     bool isReklamGecisIzlendi = true;
 
-    // Clocks (seconds): elapsed play time and the magnifier cool-down.
-    float timeCounter = 0.0f;
+    // Clocks (seconds): elapsed play time and the magnifier cool-down. The play time adds up
+    // in double precision, so an hour of frame steps lands on the hour to the frame.
+    double timeCounter = 0.0;
     float timerLight = 20.0f;
 
     // The puzzle on the board and the one shown in the selection panel.
@@ -255,6 +256,7 @@ public:
     int LvExpNextLv = 0;
     int toplamPuan = 0;
     int kazanilanPuan = 0;
+    bool levelBarDrawOnly = false;  // the start-up call of LvExpBarGuncelle changes nothing
 
     // Results of the last completion check; keywords of the score panel's buttons.
     bool degerSifirMevcut = false;

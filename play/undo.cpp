@@ -29,9 +29,13 @@ void GameOyna::HamleSayisiniBirArtir(int hButtonId, int hButtonDeger, int hButto
 
     oynananHamleler.push_back({hButtonId, hButtonDeger, hButtonOncekiDeger});
 
-    // The saved game keeps the time and the counter of the last counted move.
-    PlayerPrefsManager::SetSonOyunZamani(timeCounter);
+    // The saved game keeps the time and the counter of the last counted move, and the puzzle they
+    // belong to: its cells are kept by cell only, and the next start puts them on the stored
+    // last puzzle (which the bank checker may have moved while no game was unfinished).
+    PlayerPrefsManager::SetSonOyunZamani(static_cast<float>(timeCounter));
     PlayerPrefsManager::SetSonAdim(hamleGercekDeger);
+    PlayerPrefsManager::SetOynananZorluk(suOynananZorluk);
+    PlayerPrefsManager::SetOynananOyun(suOynananNo);
 }
 
 void GameOyna::AdimGeriButtonBasildi() {

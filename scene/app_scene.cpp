@@ -4,6 +4,7 @@
 #include "scene/game_scene.h"
 #include "scene/scene_builder.h"
 #include "storage/player_prefs_manager.h"
+#include "tools/bank_checker.h"
 
 namespace ninesquare {
 
@@ -19,6 +20,12 @@ void buildScene(Scene& scene, AppServices& services) {
         if (GameOyna::helper != nullptr) GameOyna::helper->SecimiTasi(dy, dx);
     };
     if (services.setTextLanguage) g.onTextLanguage = services.setTextLanguage;
+    // The developer switch of the bank checker: the chord, and the flag once start-up has run.
+    SudokuKontrol* checker = scene.findComponent<SudokuKontrol>();
+    if (checker != nullptr) {
+        services.keys.bankChecker = [checker] { checker->KontrolPaneliAcKapat(); };
+        if (services.openBankChecker) scene.invoke(0.0f, [checker] { checker->KontrolPaneliAc(); }, checker);
+    }
 }
 
 }  // namespace ninesquare

@@ -4,6 +4,7 @@
 #include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
 #include "scene/scene_parts.h"
+#include "screens/save_notice.h"
 
 #include <array>
 #include <cstdint>
@@ -105,6 +106,19 @@ void buildCelebration(Scene& s, GameOyna& g, GameObject* layer) {
     g.particleObj = effect;
 }
 
+// The notice that progress is not being saved: a warning pill over the player's name and level
+// bar, above every panel, that lets taps through to what lies below.
+void buildSaveNotice(Scene& s, GameObject* layer) {
+    GameObject* holder = node(s, layer, "saveNoticeHolder", Rect{0, 0, 0, 0});
+    Image* pill = box(s, holder, "saveNotice", Rect{160, 16, 620, 132}, ink::rgb(190, 38, 38), 28.0f);
+    Text* text = label(s, &pill->gameObject(), "saveNoticeText", Rect{20, 6, 580, 120}, "",
+                       TextStyle{30, ink::kOnAccent, true, HAlign::Center, VAlign::Middle, true});
+    auto* behaviour = holder->addComponent<SaveNotice>();
+    behaviour->notice = &pill->gameObject();
+    behaviour->text = text;
+    pill->gameObject().setActive(false);
+}
+
 // The note that the shared message is on the clipboard: a pill that rises in near the
 // bottom of the screen, stays a moment and fades.
 void buildShareNote(Scene& s, GameOyna& g, GameObject* layer) {
@@ -133,6 +147,7 @@ void buildEffects(Scene& s, GameOyna& g, GameObject* layer) {
     buildCountdown(s, g, layer);
     buildCelebration(s, g, layer);
     buildFloatingText(s, g, layer);
+    buildSaveNotice(s, layer);
     buildShareNote(s, g, layer);
 }
 

@@ -1,5 +1,6 @@
 // The game scene: the controller, the banks, the clocks, the camera and the three layers of the
 // screen (board, panels, effects).
+#include "i18n/language_resources.h"
 #include "scene/game_scene.h"
 
 #include "board/su_list.h"
@@ -59,6 +60,7 @@ GameOyna& buildGameScene(Scene& s) {
     scene_parts::buildBoardScreen(s, g, screen);
     scene_parts::buildPanels(s, g, panels);
     scene_parts::buildEffects(s, g, effects);
+    scene_parts::buildBankChecker(s, g);
 
     // The clock behaviours' objects; play/clock.cpp puts the behaviours on them.
     ClockObjects clocks;
@@ -68,6 +70,13 @@ GameOyna& buildGameScene(Scene& s) {
     clocks.coolDownText = GameOyna::textOf(s.find("yardimButton.coolDown"));
     clocks.lambaImage = GameOyna::imageOf(s.find("yardimButton.lamp"));
     attachClockBehaviours(clocks);
+
+    // A fault the engine caught is told to the player on the message panel, in their language,
+    // and play goes on from where it was once they continue.
+    s.setOnFault([&g](const std::string&) {
+        g.MesajPanelAc(std::string(LanguageResources::text(g.SistemDili, TextKey::beklenmeyenHataBaslik)),
+                       std::string(LanguageResources::text(g.SistemDili, TextKey::beklenmeyenHataMesaj)), g.Devam_Str);
+    });
 
     s.awakePending();
     return g;

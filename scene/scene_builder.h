@@ -22,6 +22,9 @@ struct AppServices {
     // "zh-Hans", "ja", ...) whenever it applies an interface language, so the text service
     // picks the fonts of that language (Chinese glyph shapes for Chinese, and so on).
     std::function<void(const std::string& languageCode)> setTextLanguage;
+    // Asked on the command line (--bank-checker): the game opens the puzzle bank checker once
+    // its start-up has run. Other scenes ignore it.
+    bool openBankChecker = false;
 };
 
 // Builds every object of the scene. The device and the sound output are the scene's own

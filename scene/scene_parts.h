@@ -19,6 +19,8 @@ void buildTutorial(Scene& s, GameOyna& g, GameObject* layer);
 void buildStatistics(Scene& s, GameOyna& g, GameObject* layer);
 // The floating text, the start countdown and the celebration template (scene/effects_view.cpp).
 void buildEffects(Scene& s, GameOyna& g, GameObject* layer);
+// The puzzle bank checker, a developer panel above every layer (scene/bank_checker_view.cpp).
+void buildBankChecker(Scene& s, GameOyna& g);
 
 }  // namespace scene_parts
 }  // namespace ninesquare

@@ -22,7 +22,10 @@ fi
 if [ "$mode" = test ]; then
   pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
          xvfb                             # bench_app starts its own X server for the window figures
-         appstream desktop-file-utils)   # the package test validates the metadata and the entry
+         appstream desktop-file-utils    # the package test validates the metadata and the entry
+         clang)                           # the fuzz targets
+  # libFuzzer's runtime, for the fuzz targets (Debian 12 names it by the LLVM version).
+  pkgs+=(libclang-rt-14-dev)
 fi
 
 missing=()

@@ -12,6 +12,8 @@
 // - The parameter of GetOynananOyunSayisi, GetKazanilanOyunSayisi and GetEnIyiZaman (and their
 //   setters) is named oyunNo, but every caller passes the difficulty: the keys are per
 //   difficulty.
+// - Every getter checks the stored value against its key's kind and range (the catalogue in the
+//   source file): a value no game writes reads as the key's default, with a developer-log line.
 #pragma once
 
 #include "platform/preference_store.h"
@@ -61,6 +63,9 @@ public:
     static PreferenceStore& store();
     // Commits the writes since the last commit as one transaction (see PreferenceStore).
     static bool commit();
+    // True when the stored last difficulty or puzzle number is one no game writes: the saved
+    // game that goes with it cannot be trusted either.
+    static bool LastPuzzleIsDamaged();
 
     // Settings.
     static int GetTema();

@@ -40,7 +40,7 @@ void GameOyna::OncekiOyunuYukle() {
     }
 
     timeCounter = PlayerPrefsManager::GetSonOyunZamani();
-    setText(timerText, formatMinutesSeconds(timeCounter));
+    setText(timerText, formatMinutesSeconds(static_cast<float>(timeCounter)));
 
     hamleGercekDeger = PlayerPrefsManager::GetSonAdim();
     setText(hamleText, hamle_Str + " : " + std::to_string(hamleGercekDeger));
@@ -51,7 +51,7 @@ void GameOyna::OncekiOyunuYukle() {
     canSayisi = PlayerPrefsManager::GetSonCan() + 1;
     CanEksilt();
 
-    if (timeCounter == 0.0f) {
+    if (timeCounter == 0.0) {
         isMenuActive = false;
         OyunSecPaneliAc(0);
     } else {

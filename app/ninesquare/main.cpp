@@ -1,21 +1,4 @@
 // The game's executable: everything lives in the libraries; see platform/sdl/app.h.
 #include "platform/sdl/app.h"
 
-#include <iostream>
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    ninesquare::AppOptions options;
-    std::string message;
-    switch (ninesquare::parseAppOptions(args, options, message)) {
-        case ninesquare::ParseOutcome::Help:
-            std::cout << ninesquare::appUsage();
-            return 0;
-        case ninesquare::ParseOutcome::Error:
-            std::cerr << "ninesquare: " << message << "\n" << ninesquare::appUsage();
-            return 2;
-        case ninesquare::ParseOutcome::Run:
-            break;
-    }
-    return ninesquare::runApp(options);
-}
+int main(int argc, char** argv) { return ninesquare::appMain(argc, argv, ninesquare::gameProgram()); }

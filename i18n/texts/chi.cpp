@@ -197,6 +197,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "已复制到剪贴板"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "你的进度未被保存。"},
+    {TextKey::kayitDiskDolu, "磁盘已满。"},
+    {TextKey::kayitYazilamiyor, "无法写入游戏文件。"},
+    {TextKey::kayitBaskaKopya, "游戏的另一个副本正在使用该文件。"},
+    {TextKey::kayitHatasi, "保存失败，游戏会继续尝试。"},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "出了点问题"},
+    {TextKey::beklenmeyenHataMesaj, "游戏遇到错误，但仍在继续。你的进度已保留。"},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "题目录入"},
+    {TextKey::veriGirisiYeni, "新录入"},
+    {TextKey::veriGirisiKoduGoster, "显示代码"},
+    {TextKey::veriGirisiSabitIsaretle, "标记已知数"},
+    {TextKey::veriGirisiSudokuNo, "题目编号"},
+    {TextKey::bankaKontrolBaslik, "题库检查"},
+    {TextKey::bankaKontrolYukle, "加载"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Chinese text");

@@ -244,6 +244,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "Copied to the clipboard"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Your progress is not being saved."},
+    {TextKey::kayitDiskDolu, "The disk is full."},
+    {TextKey::kayitYazilamiyor, "The game's file cannot be written."},
+    {TextKey::kayitBaskaKopya, "Another copy of the game is using its file."},
+    {TextKey::kayitHatasi, "Saving failed. The game keeps trying."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Something went wrong"},
+    {TextKey::beklenmeyenHataMesaj, "The game ran into an error and carried on. Your progress is kept."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Puzzle entry"},
+    {TextKey::veriGirisiYeni, "New entry"},
+    {TextKey::veriGirisiKoduGoster, "Show code"},
+    {TextKey::veriGirisiSabitIsaretle, "Mark givens"},
+    {TextKey::veriGirisiSudokuNo, "Puzzle number"},
+    {TextKey::bankaKontrolBaslik, "Bank checker"},
+    {TextKey::bankaKontrolYukle, "Load"},
 });
 
 static_assert(isComplete(kColumn), "every key needs an English text");

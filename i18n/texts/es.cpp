@@ -245,6 +245,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "Copiado al portapapeles"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Tu progreso no se está guardando."},
+    {TextKey::kayitDiskDolu, "El disco está lleno."},
+    {TextKey::kayitYazilamiyor, "No se puede escribir el archivo del juego."},
+    {TextKey::kayitBaskaKopya, "Otra copia del juego está usando su archivo."},
+    {TextKey::kayitHatasi, "No se pudo guardar. El juego lo sigue intentando."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Algo salió mal"},
+    {TextKey::beklenmeyenHataMesaj, "El juego encontró un error y sigue adelante. Tu progreso se conserva."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Entrada de sudokus"},
+    {TextKey::veriGirisiYeni, "Nueva entrada"},
+    {TextKey::veriGirisiKoduGoster, "Mostrar código"},
+    {TextKey::veriGirisiSabitIsaretle, "Marcar pistas"},
+    {TextKey::veriGirisiSudokuNo, "Número de sudoku"},
+    {TextKey::bankaKontrolBaslik, "Revisión del banco"},
+    {TextKey::bankaKontrolYukle, "Cargar"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Spanish text");

@@ -255,6 +255,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "Copié dans le presse-papiers"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Votre progression n’est pas enregistrée."},
+    {TextKey::kayitDiskDolu, "Le disque est plein."},
+    {TextKey::kayitYazilamiyor, "Le fichier du jeu ne peut pas être écrit."},
+    {TextKey::kayitBaskaKopya, "Une autre copie du jeu utilise son fichier."},
+    {TextKey::kayitHatasi, "L’enregistrement a échoué. Le jeu réessaie."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Un problème est survenu"},
+    {TextKey::beklenmeyenHataMesaj, "Le jeu a rencontré une erreur et continue. Votre progression est conservée."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Saisie de grille"},
+    {TextKey::veriGirisiYeni, "Nouvelle saisie"},
+    {TextKey::veriGirisiKoduGoster, "Afficher le code"},
+    {TextKey::veriGirisiSabitIsaretle, "Marquer les indices"},
+    {TextKey::veriGirisiSudokuNo, "Numéro de grille"},
+    {TextKey::bankaKontrolBaslik, "Contrôle des grilles"},
+    {TextKey::bankaKontrolYukle, "Charger"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a French text");

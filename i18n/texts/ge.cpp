@@ -249,6 +249,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "In die Zwischenablage kopiert"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Dein Fortschritt wird nicht gespeichert."},
+    {TextKey::kayitDiskDolu, "Der Datenträger ist voll."},
+    {TextKey::kayitYazilamiyor, "Die Datei des Spiels kann nicht geschrieben werden."},
+    {TextKey::kayitBaskaKopya, "Eine andere Kopie des Spiels nutzt die Datei."},
+    {TextKey::kayitHatasi, "Speichern fehlgeschlagen. Das Spiel versucht es weiter."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Etwas ist schiefgelaufen"},
+    {TextKey::beklenmeyenHataMesaj, "Im Spiel ist ein Fehler aufgetreten, es läuft weiter. Dein Fortschritt bleibt erhalten."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Rätseleingabe"},
+    {TextKey::veriGirisiYeni, "Neue Eingabe"},
+    {TextKey::veriGirisiKoduGoster, "Code zeigen"},
+    {TextKey::veriGirisiSabitIsaretle, "Vorgaben markieren"},
+    {TextKey::veriGirisiSudokuNo, "Rätselnummer"},
+    {TextKey::bankaKontrolBaslik, "Rätselbank prüfen"},
+    {TextKey::bankaKontrolYukle, "Laden"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a German text");

@@ -232,6 +232,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "Copiato negli appunti"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "I tuoi progressi non vengono salvati."},
+    {TextKey::kayitDiskDolu, "Il disco è pieno."},
+    {TextKey::kayitYazilamiyor, "Impossibile scrivere il file del gioco."},
+    {TextKey::kayitBaskaKopya, "Un'altra copia del gioco sta usando il file."},
+    {TextKey::kayitHatasi, "Salvataggio non riuscito. Il gioco continua a riprovare."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Qualcosa è andato storto"},
+    {TextKey::beklenmeyenHataMesaj, "Il gioco ha incontrato un errore ed è andato avanti. I tuoi progressi sono al sicuro."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Inserimento sudoku"},
+    {TextKey::veriGirisiYeni, "Nuovo inserimento"},
+    {TextKey::veriGirisiKoduGoster, "Mostra codice"},
+    {TextKey::veriGirisiSabitIsaretle, "Segna i numeri dati"},
+    {TextKey::veriGirisiSudokuNo, "Numero del sudoku"},
+    {TextKey::bankaKontrolBaslik, "Controllo dell'archivio"},
+    {TextKey::bankaKontrolYukle, "Carica"},
 });
 
 static_assert(isComplete(kColumn), "every key needs an Italian text");

@@ -210,6 +210,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "クリップボードにコピーしました"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "進行状況が保存されていません。"},
+    {TextKey::kayitDiskDolu, "ディスクがいっぱいです。"},
+    {TextKey::kayitYazilamiyor, "ゲームのファイルに書き込めません。"},
+    {TextKey::kayitBaskaKopya, "ゲームの別のコピーがファイルを使用中です。"},
+    {TextKey::kayitHatasi, "保存に失敗しました。再試行を続けます。"},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "問題が発生しました"},
+    {TextKey::beklenmeyenHataMesaj, "ゲームでエラーが発生しましたが、続行しています。進行状況は保存されています。"},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "問題入力"},
+    {TextKey::veriGirisiYeni, "新規入力"},
+    {TextKey::veriGirisiKoduGoster, "コード表示"},
+    {TextKey::veriGirisiSabitIsaretle, "ヒントを指定"},
+    {TextKey::veriGirisiSudokuNo, "問題番号"},
+    {TextKey::bankaKontrolBaslik, "問題集チェック"},
+    {TextKey::bankaKontrolYukle, "読み込み"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Japanese text");

@@ -214,6 +214,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "클립보드에 복사되었습니다"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "진행 상황이 저장되지 않고 있습니다."},
+    {TextKey::kayitDiskDolu, "디스크가 가득 찼습니다."},
+    {TextKey::kayitYazilamiyor, "게임 파일에 쓸 수 없습니다."},
+    {TextKey::kayitBaskaKopya, "게임의 다른 사본이 파일을 사용 중입니다."},
+    {TextKey::kayitHatasi, "저장에 실패했습니다. 계속 다시 시도합니다."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "문제가 발생했습니다"},
+    {TextKey::beklenmeyenHataMesaj, "게임에 오류가 발생했지만 계속 진행합니다. 진행 상황은 유지됩니다."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "퍼즐 입력"},
+    {TextKey::veriGirisiYeni, "새 입력"},
+    {TextKey::veriGirisiKoduGoster, "코드 보기"},
+    {TextKey::veriGirisiSabitIsaretle, "주어진 숫자 표시"},
+    {TextKey::veriGirisiSudokuNo, "퍼즐 번호"},
+    {TextKey::bankaKontrolBaslik, "문제집 검사"},
+    {TextKey::bankaKontrolYukle, "불러오기"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Korean text");

@@ -245,6 +245,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "Copiado para a área de transferência"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Seu progresso não está sendo salvo."},
+    {TextKey::kayitDiskDolu, "O disco está cheio."},
+    {TextKey::kayitYazilamiyor, "Não é possível gravar o arquivo do jogo."},
+    {TextKey::kayitBaskaKopya, "Outra cópia do jogo está usando o arquivo."},
+    {TextKey::kayitHatasi, "Falha ao salvar. O jogo continua tentando."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Algo deu errado"},
+    {TextKey::beklenmeyenHataMesaj, "O jogo encontrou um erro e continuou. Seu progresso foi mantido."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Entrada de sudokus"},
+    {TextKey::veriGirisiYeni, "Nova entrada"},
+    {TextKey::veriGirisiKoduGoster, "Mostrar código"},
+    {TextKey::veriGirisiSabitIsaretle, "Marcar pistas"},
+    {TextKey::veriGirisiSudokuNo, "Número do sudoku"},
+    {TextKey::bankaKontrolBaslik, "Verificação do banco"},
+    {TextKey::bankaKontrolYukle, "Carregar"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Portuguese text");

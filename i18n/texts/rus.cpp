@@ -229,6 +229,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "Скопировано в буфер обмена"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "Ваш прогресс не сохраняется."},
+    {TextKey::kayitDiskDolu, "Диск заполнен."},
+    {TextKey::kayitYazilamiyor, "Невозможно записать файл игры."},
+    {TextKey::kayitBaskaKopya, "Файл используется другой копией игры."},
+    {TextKey::kayitHatasi, "Не удалось сохранить. Игра продолжает попытки."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Что-то пошло не так"},
+    {TextKey::beklenmeyenHataMesaj, "В игре произошла ошибка, но она продолжает работу. Ваш прогресс сохранён."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Ввод головоломки"},
+    {TextKey::veriGirisiYeni, "Новый ввод"},
+    {TextKey::veriGirisiKoduGoster, "Показать код"},
+    {TextKey::veriGirisiSabitIsaretle, "Отметить подсказки"},
+    {TextKey::veriGirisiSudokuNo, "Номер головоломки"},
+    {TextKey::bankaKontrolBaslik, "Проверка банка"},
+    {TextKey::bankaKontrolYukle, "Загрузить"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Russian text");

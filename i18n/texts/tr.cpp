@@ -239,6 +239,24 @@ constexpr TextColumn kColumn = makeTextColumn({
 
     // sharing
     {TextKey::PanoyaKopyalandi, "Panoya kopyalandı"},
+
+    // the notice that progress is not being saved
+    {TextKey::kayitYapilamiyor, "İlerlemeniz kaydedilmiyor."},
+    {TextKey::kayitDiskDolu, "Disk dolu."},
+    {TextKey::kayitYazilamiyor, "Oyunun dosyasına yazılamıyor."},
+    {TextKey::kayitBaskaKopya, "Oyunun başka bir kopyası dosyayı kullanıyor."},
+    {TextKey::kayitHatasi, "Kayıt başarısız. Oyun denemeye devam ediyor."},
+    // the message when the game met an error and carried on
+    {TextKey::beklenmeyenHataBaslik, "Bir şeyler ters gitti"},
+    {TextKey::beklenmeyenHataMesaj, "Oyun bir hatayla karşılaştı ve devam etti. İlerlemeniz korunuyor."},
+    // authoring tools: the puzzle entry tool and the bank checker
+    {TextKey::veriGirisiBaslik, "Bulmaca girişi"},
+    {TextKey::veriGirisiYeni, "Yeni giriş"},
+    {TextKey::veriGirisiKoduGoster, "Kodu göster"},
+    {TextKey::veriGirisiSabitIsaretle, "Sabitleri işaretle"},
+    {TextKey::veriGirisiSudokuNo, "Bulmaca numarası"},
+    {TextKey::bankaKontrolBaslik, "Bulmaca bankası denetimi"},
+    {TextKey::bankaKontrolYukle, "Yükle"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Turkish text");

@@ -2,9 +2,11 @@
 #include "platform/engine/scene.h"
 
 #include "platform/engine/utf8.h"
+#include "platform/log.h"
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
 
 namespace ninesquare {
 
@@ -283,6 +285,9 @@ void Scene::awakePending() {
 void Scene::frame(float dt) {
     assert(!inFrame_ && "Scene::frame called from inside a frame");
     if (!(dt >= 0.0f)) dt = 0.0f;
+    // A long pause (a sleeping machine, a hidden window, a debugger) is one short step, as
+    // game engines bound theirs: the player's clock never jumps.
+    dt = std::min(dt, kMaxFrameStep);
     inFrame_ = true;
     awakePending();
 
@@ -291,20 +296,20 @@ void Scene::frame(float dt) {
         Behaviour* b = behaviours_[i];
         if (b == nullptr || !b->awoken_ || b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
-        b->start();
+        guarded("a start step", [&] { b->start(); });
     }
 
     n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) b->update(dt);
+        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) guarded("a frame step", [&] { b->update(dt); });
     }
 
     time_ += dt;
     n = animators_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Animator* a = animators_[i];
-        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) a->advance(dt);
+        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) guarded("an animation", [&] { a->advance(dt); });
     }
 
     {
@@ -319,7 +324,7 @@ void Scene::frame(float dt) {
             if (d->done) continue;  // cancelled by an earlier call
             d->done = true;
             auto fn = std::move(d->fn);
-            fn();
+            guarded("a delayed call", fn);
         }
         delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const auto& d) { return d->done; }),
                        delayed_.end());
@@ -330,7 +335,7 @@ void Scene::frame(float dt) {
         for (auto& r : routines_)
             if (!r->done) running.push_back(r.get());
         for (Routine* r : running)
-            if (!r->done) runRoutineStep(*r);
+            if (!r->done) guarded("a routine", [&] { runRoutineStep(*r); });
         routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->done; }),
                         routines_.end());
     }
@@ -339,6 +344,17 @@ void Scene::frame(float dt) {
     back_ = false;
     ++frames_;
     inFrame_ = false;
+}
+
+void Scene::reportFault(const char* where, const char* what) {
+    ++faults_;
+    Log::write(std::string("uncaught error in ") + where + ": " + what + "; the game goes on");
+    if (!onFault_) return;
+    try {
+        onFault_(what);
+    } catch (...) {
+        Log::write("the fault handler failed too");
+    }
 }
 
 CallId Scene::invoke(float delaySeconds, std::function<void()> fn, const Component* owner) {
@@ -358,7 +374,15 @@ void Scene::runRoutineStep(Routine& r) {
     // The step is moved out while it runs: it may start or stop routines (moving the list).
     std::function<bool()> step = std::move(r.step);
     CallId id = r.id;
-    bool more = step();
+    bool more = false;
+    try {
+        more = step();
+    } catch (...) {
+        // A routine that failed is over: it has no step left to resume.
+        for (auto& x : routines_)
+            if (x->id == id) x->done = true;
+        throw;
+    }
     for (auto& x : routines_) {
         if (x->id != id) continue;
         if (x->done) return;
@@ -474,7 +498,7 @@ void Scene::pointerUp(float x, float y) {
     GameObject* hit = hitTest(x, y);
     if (hit == &s->gameObject() && s->pressable()) {
         lastClicked_ = hit;
-        s->handleClick();
+        guarded("a press", [&] { s->handleClick(); });
     }
 }
 
@@ -491,7 +515,7 @@ bool Scene::press(GameObject& object) {
         focus(nullptr);
         if (!s->pressable()) return false;
     }
-    s->handleClick();
+    guarded("a press", [&] { s->handleClick(); });
     return true;
 }
 

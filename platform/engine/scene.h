@@ -12,6 +12,7 @@
 #include "platform/engine/types.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,8 +86,10 @@ public:
     //   6. routines resume (those running when the step begins, in the order started);
     //   7. end of frame: marked objects and components are removed (onDestroy runs), and the
     //      back-key flag is cleared.
-    // Must not be called from inside a frame. A negative or NaN dt counts as 0.
+    // Must not be called from inside a frame. A negative or NaN dt counts as 0, and a dt
+    // above kMaxFrameStep counts as kMaxFrameStep.
     void frame(float dt);
+    static constexpr float kMaxFrameStep = 1.0f / 3.0f;
     // Runs awake() of behaviours added since the last pass, in creation order. frame() does this
     // first; a scene builder may call it once everything is built, before the first frame.
     void awakePending();
@@ -111,6 +114,13 @@ public:
     // enabled behaviour that needsFrames(), a playing animator on an active object, a delayed
     // call or routine waiting. The desktop loop sleeps in its event wait while this is false.
     bool needsFrames() const;
+
+    // An exception that escapes a handler, a frame step, an animation, a delayed call or a
+    // routine stops there: it is logged, `onFault` (when set) is told what it said, and the rest
+    // of the frame and every later one run as usual. A fault is a bug with its own fix; this is
+    // the boundary that keeps the player's game going meanwhile.
+    void setOnFault(std::function<void(const std::string& what)> onFault) { onFault_ = std::move(onFault); }
+    std::uint64_t faultCount() const { return faults_; }
 
     // Bumped by every change to what is drawn (geometry, activity, alpha, looks, texts, tints).
     std::uint64_t changeCounter() const { return changes_; }
@@ -164,6 +174,17 @@ private:
     GameObject* copyTree(const GameObject& from, GameObject& parent, CloneMap& map);
     GameObject* hitDown(GameObject& o, Vec2 p, Vec2 origin, Vec2 scale, bool& blocked) const;
     void runRoutineStep(Routine& r);
+    template <class F>
+    void guarded(const char* where, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            reportFault(where, e.what());
+        } catch (...) {
+            reportFault(where, "an exception of no standard type");
+        }
+    }
+    void reportFault(const char* where, const char* what);
 
     Services services_;
     SilentDevice silentDevice_;
@@ -193,6 +214,8 @@ private:
     bool inFrame_ = false;
     bool tearingDown_ = false;
     GameObject* lastClicked_ = nullptr;
+    std::function<void(const std::string&)> onFault_;
+    std::uint64_t faults_ = 0;
 };
 
 }  // namespace ninesquare

@@ -31,8 +31,23 @@ std::vector<std::string_view> words(std::string_view s) {
     return out;
 }
 
+// Plain decimal only: an optional sign, digits, an optional fraction. No hex ("0x10"), no
+// exponent, no "inf" or "nan".
 std::optional<double> number(std::string_view w) {
     if (w.empty() || w.size() > 64) return std::nullopt;
+    std::size_t i = (w[0] == '-' || w[0] == '+') ? 1 : 0;
+    int digits = 0;
+    bool point = false;
+    for (; i < w.size(); ++i) {
+        if (w[i] >= '0' && w[i] <= '9') {
+            ++digits;
+        } else if (w[i] == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
     const std::string s(w);
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
@@ -63,6 +78,20 @@ std::string quoted(std::string_view s) {
         }
     }
     return out + "\"";
+}
+
+// A name from the script as an error message shows it: quoted, and cut to its first 80
+// characters (whole UTF-8 sequences) with "..." after.
+std::string quotedName(std::string_view s) {
+    constexpr std::size_t kMost = 80;
+    std::size_t cut = 0, chars = 0;
+    while (cut < s.size() && chars < kMost) {
+        ++cut;
+        while (cut < s.size() && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) ++cut;
+        ++chars;
+    }
+    if (cut >= s.size()) return quoted(s);
+    return quoted(s.substr(0, cut)) + "...";
 }
 
 std::string colorJson(const Color& c) {
@@ -111,6 +140,8 @@ std::optional<AppKey> parseAppKey(std::string_view w) {
     if (w == "down") return AppKey{K::Down, 0};
     if (w == "left") return AppKey{K::Left, 0};
     if (w == "right") return AppKey{K::Right, 0};
+    if (w == "enter") return AppKey{K::Enter, 0};
+    if (w == "bank-checker") return AppKey{K::BankChecker, 0};
     return std::nullopt;
 }
 
@@ -125,6 +156,8 @@ std::string appKeyName(const AppKey& key) {
         case AppKey::Kind::Down: return "down";
         case AppKey::Kind::Left: return "left";
         case AppKey::Kind::Right: return "right";
+        case AppKey::Kind::Enter: return "enter";
+        case AppKey::Kind::BankChecker: return "bank-checker";
     }
     return "?";
 }
@@ -144,7 +177,23 @@ KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key) {
     int dx = 0, dy = 0;
     switch (key.kind) {
         case AppKey::Kind::Back: scene.pressBack(); return r;
-        case AppKey::Kind::Digit: r.target = keys.padPrefix + std::to_string(key.digit); break;
+        case AppKey::Kind::Enter: scene.endTextEdit(); return r;
+        case AppKey::Kind::BankChecker:
+            if (!keys.bankChecker) r.outcome = KeyResult::Outcome::NoHook;
+            else keys.bankChecker();
+            return r;
+        case AppKey::Kind::Digit:
+            // A text field being edited takes the digit, as the window's keyboard gives it.
+            if (scene.focusedInput() != nullptr) {
+                scene.typeCharacter(static_cast<char32_t>(U'0' + key.digit));
+                return r;
+            }
+            if (keys.typeDigit) {
+                keys.typeDigit(key.digit);
+                return r;
+            }
+            r.target = keys.padPrefix + std::to_string(key.digit);
+            break;
         case AppKey::Kind::Delete: r.target = keys.deleteButton; break;
         case AppKey::Kind::Note: r.target = keys.noteButton; break;
         case AppKey::Kind::Undo: r.target = keys.undoButton; break;
@@ -219,6 +268,8 @@ ParsedScript parseScript(std::string_view text) {
         failed.error = ScriptError{lineNo, std::move(message)};
         return failed;
     };
+    // A byte-order mark that an editor put in front of the first line is no part of it.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -249,6 +300,8 @@ ParsedScript parseScript(std::string_view text) {
                 y = number(w[2]);
             }
             if (!x || !y) return error("click needs two numbers: click X Y");
+            if (*x < 0.0 || *x > kCanvasWidth || *y < 0.0 || *y > kCanvasHeight)
+                return error("click needs a point on the canvas: X from 0 to 1080, Y from 0 to 1920");
             c.op = ScriptCommand::Op::Click;
             c.x = static_cast<float>(*x);
             c.y = static_cast<float>(*y);
@@ -256,9 +309,14 @@ ParsedScript parseScript(std::string_view text) {
             std::optional<AppKey> k;
             if (w.size() == 2) k = parseAppKey(w[1]);
             if (!k)
-                return error("key needs one of back, 1-9, delete, note, undo, up, down, left, right");
+                return error(
+                    "key needs one of back, 1-9, delete, note, undo, up, down, left, right, enter, bank-checker");
             c.op = ScriptCommand::Op::Key;
             c.key = *k;
+        } else if (cmd == "type") {
+            if (rest.empty()) return error("type needs the text to type: type TEXT");
+            c.op = ScriptCommand::Op::Type;
+            c.text = std::string(rest);
         } else if (cmd == "wait") {
             std::optional<double> s;
             if (w.size() == 2) s = number(w[1]);
@@ -277,8 +335,7 @@ ParsedScript parseScript(std::string_view text) {
             if (w.size() != 1) return error("quit takes nothing after it");
             c.op = ScriptCommand::Op::Quit;
         } else {
-            std::string shown(cmd.substr(0, 40));
-            return error("unknown command " + quoted(shown));
+            return error("unknown command " + quotedName(cmd));
         }
         out.commands.push_back(std::move(c));
         if (end == text.size()) break;
@@ -349,7 +406,7 @@ void ScriptRunner::execute(const ScriptCommand& c) {
     switch (c.op) {
         case ScriptCommand::Op::Press: {
             GameObject* o = scene.find(c.text);
-            if (!o) return fail(c.line, "no object named " + quoted(c.text), 2);
+            if (!o) return fail(c.line, "no object named " + quotedName(c.text), 2);
             std::string panel;
             switch (pressLikeAClick(scene, *o, &panel)) {
                 case PressOutcome::Clicked: break;
@@ -372,16 +429,23 @@ void ScriptRunner::execute(const ScriptCommand& c) {
             const KeyResult r = applyKey(scene, keys, c.key);
             const std::string name = "key " + appKeyName(c.key);
             if (r.outcome == KeyResult::Outcome::NoObject)
-                note(c.line, name + ": no object named " + quoted(r.target) + ", nothing happened");
+                note(c.line, name + ": no object named " + quotedName(r.target) + ", nothing happened");
             else if (r.outcome == KeyResult::Outcome::NotPressable && !r.coveredBy.empty())
                 note(c.line, name + ": " + r.target + " is covered by " + quoted(r.coveredBy) + ", nothing happened");
             else if (r.outcome == KeyResult::Outcome::NotPressable)
                 note(c.line, name + ": " + r.target + " is not pressable, nothing happened");
+            else if (r.outcome == KeyResult::Outcome::NoHook && c.key.kind == AppKey::Kind::BankChecker)
+                note(c.line, name + ": this scene has no bank checker, nothing happened");
             else if (r.outcome == KeyResult::Outcome::NoHook)
                 note(c.line, name + ": this scene has no selection to move, nothing happened");
             input();
             return;
         }
+        case ScriptCommand::Op::Type:
+            if (scene.focusedInput() == nullptr) note(c.line, "type: no text field is being edited, nothing happened");
+            else scene.typeText(c.text);
+            input();
+            return;
         case ScriptCommand::Op::Wait:
             waiting_ = c.frames;
             return;
@@ -394,7 +458,7 @@ void ScriptRunner::execute(const ScriptCommand& c) {
         case ScriptCommand::Op::Dump: {
             if (!c.text.empty()) {
                 const GameObject* o = scene.find(c.text);
-                if (!o) return fail(c.line, "no object named " + quoted(c.text), 2);
+                if (!o) return fail(c.line, "no object named " + quotedName(c.text), 2);
                 if (host_.out) *host_.out << dumpObject(*o) << '\n';
             } else {
                 const std::function<void(const GameObject&)> all = [&](const GameObject& o) {

@@ -21,12 +21,15 @@ namespace ninesquare {
 
 // A key of the game: the keyboard of the window and the script's `key` command send the same.
 struct AppKey {
-    enum class Kind { Back, Digit, Delete, Note, Undo, Up, Down, Left, Right };
+    // Enter ends the edit of the focused text field; BankChecker is the developer chord that
+    // opens or closes the puzzle bank checker (Ctrl+Shift+B in the window).
+    enum class Kind { Back, Digit, Delete, Note, Undo, Up, Down, Left, Right, Enter, BankChecker };
     Kind kind = Kind::Back;
     int digit = 0;  // 1..9 for Kind::Digit
     bool operator==(const AppKey&) const = default;
 };
-// "back", "1".."9", "delete", "note", "undo", "up", "down", "left", "right"; nullopt otherwise.
+// "back", "1".."9", "delete", "note", "undo", "up", "down", "left", "right", "enter",
+// "bank-checker"; nullopt otherwise.
 std::optional<AppKey> parseAppKey(std::string_view word);
 std::string appKeyName(const AppKey& key);
 
@@ -39,6 +42,11 @@ struct KeyBindings {
     // The arrow keys: move the selection by (dx, dy) cells, x to the right and y down. Unset:
     // the arrows do nothing.
     std::function<void(int dx, int dy)> moveSelection;
+    // Digit keys: when set, a digit goes here instead of pressing the pad button (a scene whose
+    // keyboard digits are typed into a field of their own, as the puzzle entry tool's are).
+    std::function<void(int digit)> typeDigit;
+    // The bank checker chord. Unset: the chord does nothing.
+    std::function<void()> bankChecker;
 };
 
 struct KeyResult {
@@ -46,7 +54,7 @@ struct KeyResult {
         Done,         // pressed, the back key sent, or the selection moved
         NoObject,     // no object of the bound name exists
         NotPressable, // the object is hidden, not pressable or covered by a panel: nothing
-        NoHook,       // an arrow key with no moveSelection hook
+        NoHook,       // an arrow key with no moveSelection hook, a chord with no hook
     };
     Outcome outcome = Outcome::Done;
     std::string target;  // the object name the key is bound to ("" for back and arrows)
@@ -86,10 +94,10 @@ std::string dumpObject(const GameObject& object);
 // ---- scripts ----------------------------------------------------------------------------------
 
 struct ScriptCommand {
-    enum class Op { Press, Click, Key, Wait, Screenshot, Dump, Quit };
+    enum class Op { Press, Click, Key, Type, Wait, Screenshot, Dump, Quit };
     Op op = Op::Quit;
     int line = 0;       // 1-based line of the script
-    std::string text;   // Press: the name; Screenshot: the path; Dump: the name or ""
+    std::string text;   // Press: the name; Type: the text; Screenshot: the path; Dump: the name or ""
     float x = 0.0f, y = 0.0f;  // Click, canvas units
     AppKey key;         // Key
     std::int64_t frames = 0;   // Wait: whole frames of 1/60 s

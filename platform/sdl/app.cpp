@@ -8,6 +8,7 @@
 #include "platform/headless/recording_device.h"
 #include "platform/headless/script_runner.h"
 #include "platform/log.h"
+#include "platform/memory_store.h"
 #include "platform/sdl/icons.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -37,8 +39,13 @@ constexpr float kStep = FixedStepClock::kStep;
 bool parseDate(const std::string& s, LocalDate& out) {
     int y = 0, m = 0, d = 0;
     char tail = 0;
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
     if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3) return false;
-    if (y < 1900 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    if (y < 1900 || m < 1 || m > 12 || d < 1) return false;
+    // A day that the month has (February 29 in leap years only).
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0)) return false;
     out = {y, m, d};
     return true;
 }
@@ -49,21 +56,32 @@ struct LoadedScript {
     std::string label;
 };
 
-std::optional<LoadedScript> loadScript(const std::string& path, int& exitCode) {
+std::optional<LoadedScript> loadScript(const std::string& path, const AppProgram& program, int& exitCode) {
     std::string text;
     if (path == "-") {
         std::ostringstream all;
         all << std::cin.rdbuf();
         text = all.str();
     } else {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            std::cerr << "ninesquare: the script " << path << " is a folder, not a file\n";
+            exitCode = 2;
+            return std::nullopt;
+        }
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            std::cerr << "ninesquare: cannot read the script " << path << "\n";
+            std::cerr << program.name << ": cannot read the script " << path << "\n";
             exitCode = 2;
             return std::nullopt;
         }
         std::ostringstream all;
         all << in.rdbuf();
+        if (in.bad()) {
+            std::cerr << "ninesquare: cannot read the script " << path << "\n";
+            exitCode = 2;
+            return std::nullopt;
+        }
         text = all.str();
     }
     LoadedScript s{parseScript(text), path == "-" ? "<stdin>" : path};
@@ -75,13 +93,18 @@ std::optional<LoadedScript> loadScript(const std::string& path, int& exitCode) {
     return s;
 }
 
-// The store of this run, reached by the game through PlayerPrefsManager while it lives.
+// The store of this run, reached by the game through PlayerPrefsManager while it lives. A
+// program that keeps no progress gets a store in memory.
 class OpenStore {
 public:
-    explicit OpenStore(const AppOptions& options) {
-        StoreOpenResult opened = SqliteStore::open(choosePrefsPath(options.prefs, processEnvironment()));
-        if (!opened.warning.empty()) std::cerr << "ninesquare: " << opened.warning << "\n";
-        store_ = std::move(opened.store);
+    OpenStore(const AppOptions& options, const AppProgram& program) {
+        if (program.keepsProgress) {
+            StoreOpenResult opened = SqliteStore::open(choosePrefsPath(options.prefs, processEnvironment()));
+            if (!opened.warning.empty()) std::cerr << program.name << ": " << opened.warning << "\n";
+            store_ = std::move(opened.store);
+        } else {
+            store_ = std::make_unique<MemoryStore>();
+        }
         PlayerPrefsManager::setStore(store_.get());
     }
     ~OpenStore() {
@@ -121,8 +144,15 @@ private:
     std::unique_ptr<OffscreenCanvas> canvas_;
 };
 
-int runHeadless(const AppOptions& options, std::optional<LoadedScript> script) {
-    OpenStore opened(options);
+// The scene a program builds, with what the front end was asked to do at start.
+void buildProgramScene(const AppOptions& options, const AppProgram& program, Scene& scene, AppServices& services) {
+    services.openBankChecker = options.bankChecker;
+    if (program.build != nullptr) program.build(scene, services);
+    else (options.demo ? buildDemoScene : buildScene)(scene, services);
+}
+
+int runHeadless(const AppOptions& options, const AppProgram& program, std::optional<LoadedScript> script) {
+    OpenStore opened(options, program);
     PreferenceStore* store = opened.get();
     RecordingDevice device(options.language, options.date);
     RecordingAudio audio;
@@ -148,7 +178,7 @@ int runHeadless(const AppOptions& options, std::optional<LoadedScript> script) {
         language = code;
         if (shots) shots->setLanguage(code);
     };
-    (options.demo ? buildDemoScene : buildScene)(scene, services);
+    buildProgramScene(options, program, scene, services);
     scene.awakePending();
     store->commit();
     scene.frame(kStep);
@@ -198,6 +228,9 @@ std::optional<AppKey> keyFor(const SDL_Keysym& k) {
         case SDLK_z: return ctrl ? std::optional<AppKey>(AppKey{K::Undo, 0}) : std::nullopt;
         default: break;
     }
+    // The developer chord: Ctrl+Shift+B opens or closes the bank checker.
+    if (ctrl && (k.mod & KMOD_SHIFT) != 0 && k.sym == SDLK_b) return AppKey{K::BankChecker, 0};
+    if (k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) return AppKey{K::Enter, 0};
     if (ctrl) return std::nullopt;
     if (k.sym >= SDLK_1 && k.sym <= SDLK_9) return AppKey{K::Digit, static_cast<int>(k.sym - SDLK_0)};
     if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9) return AppKey{K::Digit, static_cast<int>(k.sym - SDLK_KP_1) + 1};
@@ -206,8 +239,8 @@ std::optional<AppKey> keyFor(const SDL_Keysym& k) {
 
 class Window {
 public:
-    Window(const AppOptions& options, std::optional<LoadedScript> script)
-        : options_(options), script_(std::move(script)) {}
+    Window(const AppOptions& options, const AppProgram& program, std::optional<LoadedScript> script)
+        : options_(options), program_(program), script_(std::move(script)) {}
     ~Window() {
         scene_.reset();  // the game first: its last writes still reach the store
         audio_.reset();
@@ -231,6 +264,7 @@ private:
     void syncTextInput();
 
     const AppOptions& options_;
+    const AppProgram& program_;
     std::optional<LoadedScript> script_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -259,12 +293,12 @@ bool Window::open() {
         return v && *v;
     };
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
-        std::cerr << "ninesquare: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set);"
+        std::cerr << program_.name << ": no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set);"
                      " run it with --headless --script FILE to play without one\n";
         return false;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "ninesquare: no display to open a window on (" << SDL_GetError()
+        std::cerr << program_.name << ": no display to open a window on (" << SDL_GetError()
                   << "); run it with --headless --script FILE to play without one\n";
         return false;
     }
@@ -272,7 +306,7 @@ bool Window::open() {
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        std::cerr << "ninesquare: no display to open a window on (SDL found only its " << driver
+        std::cerr << program_.name << ": no display to open a window on (SDL found only its " << driver
                   << " driver); run it with --headless --script FILE to play without one\n";
         return false;
     }
@@ -281,11 +315,11 @@ bool Window::open() {
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
     const WindowSize size = startingWindowSize(options_, usable.w, usable.h);
-    window_ = SDL_CreateWindow("Ninesquare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+    window_ = SDL_CreateWindow(program_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!window_ || !sdlRenderer_) {
-        std::cerr << "ninesquare: cannot open a window (" << SDL_GetError()
+        std::cerr << program_.name << ": cannot open a window (" << SDL_GetError()
                   << "); run it with --headless --script FILE to play without one\n";
         return false;
     }
@@ -403,7 +437,7 @@ void Window::handle(const SDL_Event& e) {
 
 int Window::run() {
     if (!open()) return 1;
-    opened_ = std::make_unique<OpenStore>(options_);
+    opened_ = std::make_unique<OpenStore>(options_, program_);
     store_ = opened_->get();
     text_ = std::make_unique<TextService>();
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
@@ -415,7 +449,7 @@ int Window::run() {
         renderer_->setLanguage(code);
         shots_->setLanguage(code);
     };
-    (options_.demo ? buildDemoScene : buildScene)(*scene_, services_);
+    buildProgramScene(options_, program_, *scene_, services_);
     scene_->awakePending();
     store_->commit();
     scene_->frame(kStep);
@@ -511,21 +545,36 @@ WindowSize startingWindowSize(const AppOptions& options, int usableW, int usable
     return size;
 }
 
-std::string appUsage() {
-    return "usage: ninesquare [--prefs FILE] [--script FILE] [--size WxH] [--demo]\n"
-           "       ninesquare --headless [--prefs FILE] [--script FILE] [--lang CODE] [--date YYYY-MM-DD] [--demo]\n"
-           "  --headless    run without a window (scripts and tests); screenshots still work\n"
-           "  --prefs FILE  the preference store (else $NINESQUARE_PREFS, else\n"
-           "                $XDG_DATA_HOME/ninesquare/prefs.db)\n"
-           "  --script FILE run an automation script (\"-\" reads it from standard input)\n"
-           "  --lang CODE   headless: the system language the game sees (default en)\n"
-           "  --date DATE   headless: the local date the game sees (default 2024-01-01)\n"
-           "  --size WxH    the window's starting size in screen points (default 540x960)\n"
-           "  --demo        show the demo scene: shapes, icons and text in all eleven languages\n"
-           "  --exit-after-first-frame  print \"first frame\" once it is shown, then end\n";
+const AppProgram& gameProgram() {
+    static const AppProgram game;
+    return game;
 }
 
-ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message) {
+std::string appUsage(const AppProgram& program) {
+    const bool game = program.build == nullptr;
+    std::string u = "usage: " + program.name + (game ? " [--prefs FILE]" : "") + " [--script FILE] [--size WxH]" +
+                    (game ? " [--demo] [--bank-checker]" : "") + "\n";
+    u += "       " + program.name + " --headless" + (game ? " [--prefs FILE]" : "") +
+         " [--script FILE] [--lang CODE] [--date YYYY-MM-DD]" + (game ? " [--demo] [--bank-checker]" : "") + "\n";
+    if (!program.about.empty()) u += program.about + "\n";
+    u += "  --headless    run without a window (scripts and tests); screenshots still work\n";
+    if (game)
+        u += "  --prefs FILE  the preference store (else $NINESQUARE_PREFS, else\n"
+             "                $XDG_DATA_HOME/ninesquare/prefs.db)\n";
+    u += "  --script FILE run an automation script (\"-\" reads it from standard input)\n"
+         "  --lang CODE   headless: the system language the program sees (default en)\n"
+         "  --date DATE   headless: the local date the program sees (default 2024-01-01)\n"
+         "  --size WxH    the window's starting size in screen points (default 540x960)\n";
+    if (game)
+        u += "  --demo        show the demo scene: shapes, icons and text in all eleven languages\n"
+             "  --bank-checker  open the puzzle bank checker over the game (Ctrl+Shift+B in the window)\n";
+    u += "  --exit-after-first-frame  print \"first frame\" once it is shown, then end\n";
+    return u;
+}
+
+ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message,
+                             const AppProgram& program) {
+    const bool game = program.build == nullptr;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto value = [&](std::string& into) {
@@ -538,10 +587,16 @@ ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& o
         };
         std::string v;
         if (a == "--help" || a == "-h") return ParseOutcome::Help;
+        if (!game && (a == "--prefs" || a == "--demo" || a == "--bank-checker")) {
+            message = a + " is an option of the game only";
+            return ParseOutcome::Error;
+        }
         if (a == "--headless") {
             out.headless = true;
         } else if (a == "--demo") {
             out.demo = true;
+        } else if (a == "--bank-checker") {
+            out.bankChecker = true;
         } else if (a == "--exit-after-first-frame") {
             out.exitAfterFirstFrame = true;
         } else if (a == "--prefs") {
@@ -579,16 +634,40 @@ ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& o
     return ParseOutcome::Run;
 }
 
-int runApp(const AppOptions& options) {
+int runApp(const AppOptions& options, const AppProgram& program) {
+    if (program.isOutput != nullptr) {
+        const bool toStderr = std::getenv("NINESQUARE_LOG") != nullptr;
+        Log::setSink([isOutput = program.isOutput, toStderr](const std::string& line) {
+            if (isOutput(line)) std::cout << line << std::endl;
+            else if (toStderr) std::cerr << line << '\n';
+        });
+    }
     std::optional<LoadedScript> script;
     if (options.script) {
         int code = 0;
-        script = loadScript(*options.script, code);
+        script = loadScript(*options.script, program, code);
         if (!script) return code;
     }
-    if (options.headless) return runHeadless(options, std::move(script));
-    Window window(options, std::move(script));
+    if (options.headless) return runHeadless(options, program, std::move(script));
+    Window window(options, program, std::move(script));
     return window.run();
+}
+
+int appMain(int argc, char** argv, const AppProgram& program) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    AppOptions options;
+    std::string message;
+    switch (parseAppOptions(args, options, message, program)) {
+        case ParseOutcome::Help:
+            std::cout << appUsage(program);
+            return 0;
+        case ParseOutcome::Error:
+            std::cerr << program.name << ": " << message << "\n" << appUsage(program);
+            return 2;
+        case ParseOutcome::Run:
+            break;
+    }
+    return runApp(options, program);
 }
 
 }  // namespace ninesquare

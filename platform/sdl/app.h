@@ -1,5 +1,6 @@
-// The desktop game's program: command line, the window with its event loop, and the headless
-// twin. main() only forwards to runApp.
+// The desktop programs' front end: command line, the window with its event loop, and the
+// headless twin. The game and the puzzle entry tool share it; each main() only forwards to
+// appMain with its AppProgram.
 #pragma once
 
 #include "platform/device.h"
@@ -9,6 +10,28 @@
 #include <vector>
 
 namespace ninesquare {
+
+class Scene;
+struct AppServices;
+
+// What a program on this front end is.
+struct AppProgram {
+    std::string name = "ninesquare";   // its command, the prefix of its messages
+    std::string title = "Ninesquare";  // the window's title
+    // The scene it builds. nullptr: the game scene (the demo scene with --demo); only the game
+    // takes the game's options (--prefs, --demo, --bank-checker).
+    void (*build)(Scene& scene, AppServices& services) = nullptr;
+    // false: its store lives in memory and nothing is written to disk.
+    bool keepsProgress = true;
+    // The developer log lines that are the program's output (the entry tool's blocks): they go
+    // to standard output; every other line goes where the game's go (stderr with
+    // NINESQUARE_LOG=1). nullptr: none.
+    bool (*isOutput)(const std::string& line) = nullptr;
+    // One line under the usage that says what the program is.
+    std::string about;
+};
+// The game.
+const AppProgram& gameProgram();
 
 struct AppOptions {
     bool headless = false;
@@ -25,6 +48,8 @@ struct AppOptions {
     bool demo = false;
     int windowWidth = 540, windowHeight = 960;  // --size WxH
     bool windowSizeGiven = false;               // --size was on the command line
+    // Opens the puzzle bank checker over the game once it has started (--bank-checker).
+    bool bankChecker = false;
 };
 
 // The window's starting size in screen points. A size asked with --size stands; otherwise the
@@ -38,11 +63,15 @@ WindowSize startingWindowSize(const AppOptions& options, int usableW, int usable
 
 enum class ParseOutcome { Run, Help, Error };
 // Reads the arguments after the program name. Error: `message` says what is wrong.
-ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message);
-std::string appUsage();
+ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message,
+                             const AppProgram& program = gameProgram());
+std::string appUsage(const AppProgram& program = gameProgram());
 
-// Runs the game; returns the process's exit code (0, 1 for a failure to start or to write a
+// Runs the program; returns the process's exit code (0, 1 for a failure to start or to write a
 // screenshot, 2 for a bad command line or script).
-int runApp(const AppOptions& options);
+int runApp(const AppOptions& options, const AppProgram& program = gameProgram());
+
+// The whole of a main(): reads the command line, prints the usage or an error, runs.
+int appMain(int argc, char** argv, const AppProgram& program);
 
 }  // namespace ninesquare

@@ -7,6 +7,7 @@
 #include "platform/sdl/shapes.h"
 #include "platform/sdl/sprites.h"
 
+#include <filesystem>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -426,8 +427,21 @@ bool OffscreenCanvas::savePng(const Scene& scene, const std::string& path, std::
         return false;
     }
     draw(scene);
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    // Through an RWops whose close reports a failed flush: a full disk must not pass for a saved
+    // picture. A file left half written is removed.
+    SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+    if (out == nullptr) {
         if (error) *error = SDL_GetError();
+        return false;
+    }
+    const bool written = IMG_SavePNG_RW(surface_, out, 0) == 0;
+    std::string why = written ? std::string() : std::string(SDL_GetError());
+    const bool closed = SDL_RWclose(out) == 0;
+    if (written && !closed) why = "the file could not be written to the end (" + std::string(SDL_GetError()) + ")";
+    if (!written || !closed) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+        if (error) *error = why;
         return false;
     }
     return true;

@@ -389,6 +389,56 @@ std::string moveAside(const std::string& path, const WallClock& clock, std::stri
     return aside;
 }
 
+bool nonEmptyFile(const std::string& name) {
+    std::error_code ec;
+    const auto size = fs::file_size(name, ec);
+    return !ec && size > 0;
+}
+
+void removeWithCompanions(const std::string& name) {
+    std::error_code ec;
+    fs::remove(name, ec);
+    for (const char* suffix : kCompanions) fs::remove(name + suffix, ec);
+}
+
+// Sets up a complete, empty store under a name of our own beside `path` and renames it into
+// place, so that a kill at any moment leaves no store, or a whole empty one: never a file half
+// made (an empty file with a rollback journal would look like another program's work). With
+// `replace` an empty file already at `path` gives way to it. False when it cannot be done; the
+// ordinary open then says why.
+bool createWhole(const std::string& path, bool replace) {
+    const std::string temp = path + ".being-created";
+    removeWithCompanions(temp);  // a creation of ours that was cut short
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    const auto exec = [&](const std::string& sql) {
+        ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    exec("PRAGMA locking_mode=EXCLUSIVE");
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
+    exec("BEGIN IMMEDIATE");
+    exec(SqliteStore::kSchema);
+    exec("PRAGMA application_id=" + std::to_string(SqliteStore::kApplicationId));
+    exec("PRAGMA user_version=1");
+    exec("COMMIT");
+    if (db != nullptr) ok = sqlite3_close(db) == SQLITE_OK && ok;  // checkpoints; the log goes
+    ok = ok && !nonEmptyFile(temp + "-wal");
+    if (ok) {
+        std::string error;
+        if (replace) {
+            std::error_code ec;
+            fs::remove(path + "-journal", ec);  // it can only describe the making of an empty file
+            fs::rename(temp, path, ec);
+            ok = !ec;
+        } else {
+            ok = renameNoReplace(temp, path, error);
+        }
+    }
+    if (!ok) removeWithCompanions(temp);
+    return ok;
+}
+
 }  // namespace
 
 class SqliteStoreOpener {
@@ -396,7 +446,8 @@ public:
     static StoreOpenResult open(const std::string& requested, const WallClock& clock);
 
 private:
-    static StoreOpenResult inMemory(StoreOpenResult result, const std::string& why, Values values);
+    static StoreOpenResult inMemory(StoreOpenResult result, const std::string& why, Values values,
+                                    SavingProblem problem = SavingProblem::NotWritable);
     static void accept(StoreOpenResult& result, Attempt& attempt);
 };
 
@@ -411,8 +462,10 @@ void SqliteStoreOpener::accept(StoreOpenResult& result, Attempt& attempt) {
     result.store = std::move(store);
 }
 
-StoreOpenResult SqliteStoreOpener::inMemory(StoreOpenResult result, const std::string& why, Values values) {
+StoreOpenResult SqliteStoreOpener::inMemory(StoreOpenResult result, const std::string& why, Values values,
+                                            SavingProblem problem) {
     auto store = std::make_unique<MemoryStore>("memory (in place of " + result.path + ")");
+    store->setStandingProblem(problem);
     const bool kept = !values.empty();
     for (auto& [key, value] : values) store->preload(std::move(key), std::move(value));
     result.store = std::move(store);
@@ -448,13 +501,18 @@ StoreOpenResult SqliteStoreOpener::open(const std::string& requested, const Wall
     } else if (fs::exists(status) && !fs::is_regular_file(status)) {
         return inMemory(std::move(result), "it is not a regular file", {});
     } else {
+        // No file yet, or an empty one that may be a creation of ours cut short: a whole new store.
+        const bool empty = fs::is_regular_file(status) && !nonEmptyFile(result.path) &&
+                           !nonEmptyFile(result.path + "-wal") && ::access(result.path.c_str(), W_OK) == 0;
+        const bool created = (!fs::exists(status) || empty) && createWhole(result.path, empty);
         Attempt attempt(result.path);
         const Verdict verdict = attempt.run();
         if (verdict == Verdict::Ok) {
-            result.outcome = attempt.fresh ? StoreOpenResult::Outcome::Created : StoreOpenResult::Outcome::Opened;
+            const bool fresh = attempt.fresh || (created && attempt.values.empty());
+            result.outcome = fresh ? StoreOpenResult::Outcome::Created : StoreOpenResult::Outcome::Opened;
             accept(result, attempt);
             if (result.outcome != StoreOpenResult::Outcome::InMemory) {
-                Log::write("preference store: " + std::string(attempt.fresh ? "started " : "opened ") +
+                Log::write("preference store: " + std::string(fresh ? "started " : "opened ") +
                            result.path + " (" + std::to_string(result.store->keyCount()) + " values)");
             }
             return result;
@@ -468,7 +526,8 @@ StoreOpenResult SqliteStoreOpener::open(const std::string& requested, const Wall
         }
         if (seen != Verdict::Unreadable) {
             const std::string why = verdict == Verdict::Busy ? "another copy of the game has it open" : attempt.reason;
-            return inMemory(std::move(result), why, std::move(attempt.values));
+            return inMemory(std::move(result), why, std::move(attempt.values),
+                            verdict == Verdict::Busy ? SavingProblem::InUse : SavingProblem::NotWritable);
         }
         unreadable = "not a readable store: " + attempt.reason;
     }
@@ -527,9 +586,10 @@ SqliteStore::~SqliteStore() {
 }
 
 bool SqliteStore::persist(const PendingList& writes) {
-    const auto run = [](sqlite3_stmt* stmt) {
+    const auto run = [this](sqlite3_stmt* stmt) {
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) lastError_ = rc;
         return rc == SQLITE_DONE;
     };
     if (!run(begin_)) return false;
@@ -553,6 +613,22 @@ bool SqliteStore::persist(const PendingList& writes) {
     if (ok) ok = run(commit_);
     if (!ok && !sqlite3_get_autocommit(db_)) run(rollback_);
     return ok;
+}
+
+SavingProblem SqliteStore::lastFailure() const {
+    switch (lastError_ & 0xff) {
+    case SQLITE_FULL:
+        return SavingProblem::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return SavingProblem::NotWritable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return SavingProblem::InUse;
+    default:
+        return SavingProblem::Failing;
+    }
 }
 
 std::optional<PreferenceStore::Value> SqliteStore::fileValue(const std::string& key) {

@@ -76,6 +76,7 @@ public:
 protected:
     bool persist(const PendingList& writes) override;
     std::string describe() const override { return path_; }
+    SavingProblem lastFailure() const override;
 
 private:
     SqliteStore(sqlite3* db, std::string path);
@@ -90,6 +91,7 @@ private:
     sqlite3_stmt* select_ = nullptr;
     std::string path_;
     int fileTransactions_ = 0;
+    int lastError_ = 0;  // SQLite's result code of the last failed write
 
     friend class SqliteStoreOpener;
 };

@@ -152,11 +152,31 @@ TEST_F(Binary, HiddenButtonsAreANoteNotAnError) {
 TEST_F(Binary, BadArgumentsAndAMissingScriptAreExitCodeTwo) {
     EXPECT_EQ(run("--headless --frobnicate").code, 2);
     EXPECT_EQ(run("--headless --prefs").code, 2);
-    EXPECT_EQ(run("--headless --date 2024-13-01").code, 2);
+    // Dates the calendar has, and no others.
+    for (const char* bad : {"2024-13-01", "2024-02-31", "2023-02-29", "2024-04-31", "2024-1-01", "2024-01-01x"})
+        EXPECT_EQ(run(std::string("--headless --date ") + bad).code, 2) << bad;
+    writeFile(path("q.txt"), "quit\n");
+    EXPECT_EQ(run("--headless --prefs p.db --date 2024-02-29 --script q.txt").code, 0);
     const RunResult missing = run("--headless --prefs p.db --script none.txt");
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos);
+    // A folder is no script: nothing runs.
+    std::filesystem::create_directory(path("scripts"));
+    const RunResult folder = run("--headless --prefs p.db --script scripts");
+    EXPECT_EQ(folder.code, 2);
+    EXPECT_NE(folder.err.find("is a folder"), std::string::npos) << folder.err;
     EXPECT_EQ(run("--help").code, 0);
+}
+
+TEST_F(Binary, AScreenshotThatCannotBeWrittenEndsWithExitCodeOne) {
+    std::filesystem::create_directory(path("shots"));
+    for (const std::string& target : {std::string("/dev/full"), path("shots"), path("no/such/folder/x.png")}) {
+        SCOPED_TRACE(target);
+        writeFile(path("shot.txt"), "screenshot " + target + "\npress puzzle:1\n");
+        const RunResult r = run("--headless --prefs p.db --script shot.txt");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("shot.txt:1:"), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(Binary, WithoutADisplayItNamesHeadless) {

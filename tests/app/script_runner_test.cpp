@@ -73,6 +73,16 @@ TEST(ScriptParse, MalformedLinesNameTheirLine) {
         {"quit now", 1, "quit takes nothing"},
         {"dump\nwait 1\nclick 1", 3, "click needs two numbers"},
         {"press a\0b"sv, 1, "NUL"},
+        // Numbers are plain decimals, and a click lands on the canvas.
+        {"wait 0x10", 1, "wait needs a number of seconds"},
+        {"wait 1e1", 1, "wait needs a number of seconds"},
+        {"wait nan", 1, "wait needs a number of seconds"},
+        {"wait .", 1, "wait needs a number of seconds"},
+        {"click 1e40 5", 1, "click needs two numbers"},
+        {"click -1 5", 1, "click needs a point on the canvas"},
+        {"click 1080.5 5", 1, "click needs a point on the canvas"},
+        {"click 5 1921", 1, "click needs a point on the canvas"},
+        {"\xEF\xBB\xBFpress a\n\xEF\xBB\xBFpress b", 2, "unknown command"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.script));
@@ -82,6 +92,15 @@ TEST(ScriptParse, MalformedLinesNameTheirLine) {
         EXPECT_NE(s.error->message.find(c.message), std::string::npos) << s.error->message;
         EXPECT_TRUE(s.commands.empty());
     }
+}
+
+TEST(ScriptParse, AByteOrderMarkBeforeTheFirstLineIsSkippedAndDecimalsRead) {
+    const ParsedScript s = parseScript("\xEF\xBB\xBFwait 0.5\nclick 1080 1920\nclick 0 0\nwait +2\nwait 10.\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    ASSERT_EQ(s.commands.size(), 5u);
+    EXPECT_EQ(s.commands[0].frames, 30);
+    EXPECT_EQ(s.commands[3].frames, 120);
+    EXPECT_EQ(s.commands[4].frames, 600);
 }
 
 TEST(ScriptParse, EmptyScriptsAndCommentsOnlyAreFine) {
@@ -198,6 +217,10 @@ TEST(ScriptRun, AnUnknownNameStopsWithItsLineAndExitCodeTwo) {
     Harness d;
     EXPECT_EQ(d.run("dump ghost"), 2);
     EXPECT_NE(d.err.str().find("t.txt:1: no object named \"ghost\""), std::string::npos);
+    // A long name is quoted by its first 80 characters.
+    Harness l;
+    EXPECT_EQ(l.run("press " + std::string(500, 'x')), 2);
+    EXPECT_EQ(l.err.str(), "t.txt:1: no object named \"" + std::string(80, 'x') + "\"...\n");
 }
 
 TEST(ScriptRun, AMalformedScriptRunsNothing) {
@@ -233,6 +256,32 @@ TEST(ScriptRun, KeysPressTheirButtonsSendBackAndMoveTheSelection) {
     Harness noHook;
     noHook.run("key up", false);
     EXPECT_NE(noHook.err.str().find("no selection to move"), std::string::npos);
+}
+
+TEST(ScriptRun, TypeFillsTheEditedFieldEnterEndsItAndHooksTakeDigitsAndTheChord) {
+    Harness h;
+    GameObject* field = h.scene.createObject("field");
+    field->setRect({0, 1800, 300, 100});
+    auto* input = field->addComponent<TextInput>();
+    std::vector<std::string> ended;
+    input->onEndEdit = [&](const std::string& text) { ended.push_back(text); };
+    std::vector<int> digits;
+    int chords = 0;
+    EXPECT_EQ(h.run("type 12\nkey bank-checker\n"), 0);
+    EXPECT_NE(h.err.str().find("t.txt:1: note: type: no text field is being edited"), std::string::npos) << h.err.str();
+    EXPECT_NE(h.err.str().find("t.txt:2: note: key bank-checker: this scene has no bank checker"), std::string::npos)
+        << h.err.str();
+    h.keys.typeDigit = [&](int d) { digits.push_back(d); };
+    h.keys.bankChecker = [&] { ++chords; };
+    EXPECT_EQ(h.run("key 4\npress field\ntype 5 6\nkey 7\nkey enter\nkey 8\nkey bank-checker\n"), 0);
+    EXPECT_EQ(input->text(), "5 67") << "while a field is edited it takes the digit keys";
+    EXPECT_EQ(ended, std::vector<std::string>{"5 67"});
+    EXPECT_EQ(digits, (std::vector<int>{4, 8}));
+    EXPECT_EQ(h.clicks["pad:4"], 0) << "the hook takes the digit instead of the pad";
+    EXPECT_EQ(chords, 1);
+    const ParsedScript bad = parseScript("type\n");
+    ASSERT_TRUE(bad.error);
+    EXPECT_EQ(bad.error->message, "type needs the text to type: type TEXT");
 }
 
 TEST(ScriptRun, WaitRunsWholeFramesOfASixtiethOfASecond) {

@@ -1,6 +1,10 @@
 // The game clock and its time limit, and the magnifier cool-down, driven by frames.
+#include "i18n/number_format.h"
 #include "play/clock.h"
+#include "storage/player_prefs_manager.h"
 #include "tests/play/play_fixture.h"
+
+#include <cmath>
 
 namespace ninesquare::testing {
 namespace {
@@ -46,11 +50,11 @@ TEST_F(Clock, ReplayResetsTheClockOnItsNextFrame) {
 TEST_F(Clock, PanelsPauseBothClocks) {
     startGame();
     frames(120);
-    const float t = g->timeCounter;
+    const double t = g->timeCounter;
     const float cool = g->timerLight;
     EXPECT_GT(cool, 0.0f);
     press("ayarlarButton");
-    const float atPause = g->timeCounter;
+    const double atPause = g->timeCounter;
     EXPECT_NEAR(atPause, t, 1.0f / 60.0f + 1e-4);
     const std::string label = text("timerText").text();
     frames(600);
@@ -62,7 +66,7 @@ TEST_F(Clock, PanelsPauseBothClocks) {
     frames(60);
     EXPECT_GT(g->timeCounter, atPause + 0.9f);
     press("menuButton");
-    const float underMenu = g->timeCounter;
+    const double underMenu = g->timeCounter;
     frames(300);
     EXPECT_EQ(g->timeCounter, underMenu);
 }
@@ -79,7 +83,7 @@ TEST_F(Clock, LimitEndsTheGameAt3599SecondsWithTheFullDeduction) {
     ASSERT_TRUE(g->isGamePlaying);
     EXPECT_EQ(text("timerText").text(), "59:59");
     while (g->isGamePlaying) {
-        const float before = g->timeCounter;
+        const double before = g->timeCounter;
         frames(1);
         if (!g->isGamePlaying) {
             EXPECT_GE(before, 3599.0f) << "the limit is 3599 s of play";
@@ -101,6 +105,48 @@ TEST_F(Clock, LimitEndsTheGameAt3599SecondsWithTheFullDeduction) {
     EXPECT_FALSE(g->isGameStarting);
     frames(120);
     EXPECT_EQ(g->timeCounter, 3600.0f) << "the clock stays stopped";
+}
+
+TEST_F(Clock, TheLabelKeepsToThePlayTimeToTheFrameAllHourLong) {
+    startGame();
+    // 60 frames a second: the label turns at every whole second of play, at 34 minutes as at
+    // the start, and the limit comes on the frame after 3599 s.
+    long long frame = std::llround(g->timeCounter * 60.0);  // the frames the start ran already
+    const auto runTo = [&](long long target) {
+        for (; frame < target && g->isGamePlaying; ++frame) frames(1);
+    };
+    for (const int second : {1, 59, 60, 2040, 2041, 3000, 3598}) {
+        runTo(60LL * second - 1);
+        EXPECT_EQ(text("timerText").text(), formatMinutesSeconds(static_cast<float>(second))) << second;
+        runTo(60LL * second);
+        EXPECT_EQ(text("timerText").text(), formatMinutesSeconds(static_cast<float>(second + 1))) << second;
+        EXPECT_NEAR(g->timeCounter, second, 1e-3);
+    }
+    runTo(60LL * 3599);
+    EXPECT_TRUE(g->isGamePlaying);
+    EXPECT_EQ(text("timerText").text(), "60:00");
+    runTo(60LL * 3599 + 1);
+    EXPECT_FALSE(g->isGamePlaying) << "time over on the frame after 3599 s of play";
+    EXPECT_TRUE(shown("panelOyunBittiPuanli"));
+}
+
+TEST_F(Clock, ASecondOfPlayIsSavedAsOneSecond) {
+    startGame();
+    const std::vector<Cell> empties = where([](const ButtonRakam& r) { return r.buttonDeger == 0; });
+    while (std::llround(g->timeCounter * 60.0) < 60) frames(1);
+    ASSERT_TRUE(scene->press(object(cellName(empties[0]))));
+    ASSERT_TRUE(scene->press(object("pad:" + std::to_string(rec(empties[0]).buttonIlkDeger))));
+    EXPECT_EQ(PlayerPrefsManager::GetSonOyunZamani(), 1.0f) << "sixty frames are one second, not 0.9999997";
+}
+
+TEST_F(Clock, ALongStallCountsAsOneShortFrameStep) {
+    startGame();
+    const double before = g->timeCounter;
+    const float coolBefore = g->timerLight;
+    scene->frame(3600.0f);  // the machine slept for an hour with the game open
+    EXPECT_NEAR(g->timeCounter - before, Scene::kMaxFrameStep, 1e-6);
+    EXPECT_NEAR(coolBefore - g->timerLight, Scene::kMaxFrameStep, 1e-5);
+    EXPECT_TRUE(g->isGamePlaying);
 }
 
 TEST_F(Clock, MagnifierCoolDownCountsTwentySecondsOfPlay) {
@@ -129,8 +175,8 @@ TEST_F(Clock, MagnifierCoolDownCountsTwentySecondsOfPlay) {
 
     // A new countdown starts when something writes 20 into the controller.
     g->timerLight = 20.0f;
-    frames(30);
-    EXPECT_NEAR(g->timerLight, 19.5f, 0.02f);
+    frames(29);
+    EXPECT_NEAR(g->timerLight, 19.52f, 0.01f);
     EXPECT_EQ(label.text(), "20");
 }
 

@@ -31,7 +31,7 @@ TEST_F(GameEnd, ExpertWinWithFiveLivesAfter600Point7SecondsScores10400AndLevelsU
     audio.clear();
     device.clear();
     ASSERT_TRUE(scene->press(object("pad:" + std::to_string(rec(last).buttonIlkDeger))));
-    const float t = g->timeCounter;
+    const auto t = static_cast<float>(g->timeCounter);  // stored as a float
     ASSERT_GE(t, 600.7f);
     ASSERT_LT(t, 601.0f);
 

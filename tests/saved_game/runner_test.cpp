@@ -471,7 +471,12 @@ TEST_F(RunnerTest, KilledAtRandomMomentsTheStoreHoldsAWholeActionAndItsBoard) {
                         "' && exec '" + NINESQUARE_RUNNER + "' --headless --prefs '" + prefs + "' --script '" +
                         dir.file("game.txt") + "'"};
     loop.storePath = prefs;
-    loop.kills = 36;
+    // CI kills it 50 times; the kill benchmark (bench_kills) a thousand.
+#ifdef NINESQUARE_KILL_BENCH
+    loop.kills = 1000;
+#else
+    loop.kills = 50;
+#endif
     loop.seed = 6;
     loop.minDelayMs = 0;
     // Kills spread over the game's actions after the ready line.
@@ -497,8 +502,11 @@ TEST_F(RunnerTest, KilledAtRandomMomentsTheStoreHoldsAWholeActionAndItsBoard) {
     for (const auto& failure : report.failures) ADD_FAILURE() << failure;
     EXPECT_EQ(report.kills, loop.kills) << "every run was still going when it was killed";
     // The kills spread over the game: not all before its first move or after its end.
+    const std::size_t whole = matched.size();
     std::sort(matched.begin(), matched.end());
     matched.erase(std::unique(matched.begin(), matched.end()), matched.end());
+    std::printf("kills: %d, whole actions with their board: %zu, lost or torn: %zu (goal 0), distinct states hit: %zu\n",
+                report.kills, whole, report.failures.size(), matched.size());
     EXPECT_GE(matched.size(), 10u) << "distinct states hit by the kills";
 }
 

@@ -179,15 +179,15 @@ INSTANTIATE_TEST_SUITE_P(BothThemes, ThemeTest,
                                                      {255, 255, 255, 255}}),
                          [](const ::testing::TestParamInfo<ThemeCase>& info) { return "tema" + std::to_string(info.param.tema); });
 
-TEST_F(StartupTest, AnUnknownThemeLeavesTheRolesTransparentBlackAndSaysSo) {
+TEST_F(StartupTest, AStoredThemeNoGameWritesStartsInTheLightTheme) {
+    // Theme 3 would leave every colour role transparent black: an invisible board.
     store.setInt("tema", 3);
     start();
-    EXPECT_TRUE(log.contains("default Case"));
-    const std::array<int, 4> none{0, 0, 0, 0};
-    EXPECT_EQ(bytes(g->colorDefaultRakamButton), none);
-    EXPECT_EQ(bytes(g->colorSabitRakamText), none);
-    EXPECT_EQ(bytes(cell(1, 1).getComponent<Image>()->color()), none);
-    EXPECT_EQ(bytes(object("mainCamera").getComponent<Camera>()->backgroundColor()), none);
+    EXPECT_TRUE(log.contains("stored value out of range, default used: tema"));
+    EXPECT_FALSE(log.contains("default Case"));
+    EXPECT_EQ(g->temaNo, 1);
+    EXPECT_EQ(bytes(cell(1, 1).getComponent<Image>()->color()), (std::array<int, 4>{255, 255, 255, 255}));
+    EXPECT_EQ(bytes(object("mainCamera").getComponent<Camera>()->backgroundColor()), (std::array<int, 4>{255, 255, 255, 255}));
     // The selection palette does not depend on the theme.
     EXPECT_EQ(bytes(g->kolayButtonColor), (std::array<int, 4>{200, 255, 200, 255}));
     EXPECT_EQ(bytes(g->oyunZorlukSecCheckOff), (std::array<int, 4>{55, 55, 55, 0}));

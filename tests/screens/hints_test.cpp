@@ -276,7 +276,7 @@ TEST_F(HintsTest, DailyGrantAnnouncesTheLampsAndPausesPlayUntilConfirmed) {
     EXPECT_EQ(std::count(device.calls().begin(), device.calls().end(), "vibrate"), 1)
         << "the standard vibration, not the short one";
     EXPECT_FALSE(g->isGamePlaying);
-    const float paused = g->timeCounter;
+    const double paused = g->timeCounter;
     play(2.0f);
     EXPECT_EQ(g->timeCounter, paused);
 

@@ -108,7 +108,7 @@ TEST_F(MenuTest, TheMenuOverTheSettingsLeavesPlayToThem) {
     closeMenu();
     EXPECT_TRUE(shown("ayarlarPanel"));
     EXPECT_FALSE(g->isGamePlaying);
-    const float before = g->timeCounter;
+    const double before = g->timeCounter;
     play(2.0f);
     EXPECT_FLOAT_EQ(g->timeCounter, before) << "no clock under the settings";
     press("ayarlarPanel.Close");

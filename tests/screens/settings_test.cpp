@@ -153,7 +153,7 @@ TEST_F(SettingsTest, ClosingRestoresThePauseItFound) {
     press("ayarlarButton");
     EXPECT_FALSE(g->isGamePlaying);
     play(2.0f);
-    const float t = g->timeCounter;
+    const double t = g->timeCounter;
     play(1.0f);
     EXPECT_EQ(g->timeCounter, t);
     press("ayarlarPanel.Close");

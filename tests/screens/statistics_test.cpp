@@ -133,7 +133,8 @@ TEST_F(StatisticsTexts, TitlesAndCaptionsInTheStoresLanguage) {
             expect(p + "_EnIyiPuan", TextKey::EnIyiPuan);
             expect(p + "_EnIyiAdim", TextKey::EnIyiAdim);
         }
-        EXPECT_EQ(Istatistik::instance->SistemDili, code);
+        // A stored code no game writes (12) reads as "not chosen yet".
+        EXPECT_EQ(Istatistik::instance->SistemDili, code <= LanguageResources::kLanguageCount ? code : 0);
     }
     EXPECT_EQ(text("kolay_Title").text(), "Easy");
     EXPECT_EQ(text("IstatistikPanelBaslikText").text(), "Statistics");

@@ -5,7 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log.h"
+#include "platform/sqlite/sqlite_store.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
 #include <sstream>
+#include <thread>
 
 namespace ninesquare {
 namespace {
@@ -73,6 +83,57 @@ TEST(StoreCrash, EveryKillLeavesAWholeActionInTheFile) {
     const auto it = final.values.find("son_adim");
     ASSERT_NE(it, final.values.end());
     EXPECT_GT(std::get<std::int32_t>(it->second), loop.kills);
+}
+
+// A kill while the very first store is being made: the next start finds no store or a whole
+// empty one, and never takes what is left for another program's file.
+TEST(StoreCrash, AKillDuringTheFirstCreationLeavesNoStoreOrAWholeOne) {
+    std::mt19937 random(20261224);
+    int cutShort = 0;
+    for (int round = 0; round < 60; ++round) {
+        storetest::TempDir dir;
+        const std::string path = dir.file("prefs.db");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto opened = SqliteStore::open(path);
+            ::_exit(opened.outcome == StoreOpenResult::Outcome::Created ? 0 : 3);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) ++cutShort;
+        else ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round;
+
+        LogCapture log;
+        auto next = SqliteStore::open(path);
+        EXPECT_TRUE(next.outcome == StoreOpenResult::Outcome::Created || next.outcome == StoreOpenResult::Outcome::Opened)
+            << "round " << round << ": " << next.warning;
+        EXPECT_EQ(next.warning, "") << "round " << round;
+        EXPECT_EQ(next.store->keyCount(), 0u);
+        next.store->setInt("tema", 2);
+        EXPECT_TRUE(next.store->commit());
+        next.store.reset();
+        for (const std::string& name : storetest::listDir(dir.path()))
+            EXPECT_EQ(name.find(".broken"), std::string::npos) << "round " << round << ": " << name;
+        EXPECT_EQ(crashtest::readStoreFile(path).values.size(), 1u);
+    }
+    EXPECT_GT(cutShort, 10) << "the kills must land while the store is being made";
+}
+
+// An empty file with a rollback journal is what an earlier version left when it was killed
+// while making its first store: it is ours, and it becomes a store in place.
+TEST(StoreCrash, AnEmptyFileWithAJournalFromAnInterruptedCreationIsTakenUp) {
+    storetest::TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    storetest::writeBytes(path, "");
+    storetest::writeBytes(path + "-journal", std::string(512, '\0') + "journal of the first header");
+    auto opened = SqliteStore::open(path);
+    EXPECT_EQ(opened.outcome, StoreOpenResult::Outcome::Created) << opened.warning;
+    EXPECT_EQ(opened.warning, "");
+    opened.store.reset();
+    EXPECT_EQ(storetest::listDir(dir.path()), std::vector<std::string>{"prefs.db"});
 }
 
 }  // namespace

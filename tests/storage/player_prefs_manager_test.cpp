@@ -10,6 +10,10 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <vector>
+#include <variant>
+#include <type_traits>
 #include <limits>
 
 namespace ninesquare {
@@ -88,10 +92,18 @@ const std::vector<Row>& catalogue() {
     return rows;
 }
 
-// A value of the row's kind that is no default anywhere in the catalogue.
-V sampleOf(const V& fallback) {
-    switch (static_cast<PreferenceStore::Kind>(fallback.index())) {
-    case PreferenceStore::Kind::Int: return V(-37);
+// A value of the row's kind that a game can write under its key and that is not its default.
+V sampleOf(const Row& row) {
+    static const std::map<std::string, V> special = {
+        {"Tema", V(2)},          {"Sound", V(1)},         {"Vibration", V(0)},    {"HataliGosterilsinMi", V(0)},
+        {"OyunHicOynandiMi", V(1)}, {"SistemDili", V(10)}, {"OynananZorluk", V(3)}, {"OynananOyun", V(37)},
+        {"GirilenDeger", V(7)},  {"GirilenNot", V(1)},    {"SonCan", V(3)},       {"ZorlukOyunBasarilimi", V(9)},
+        {"ZorlukOyunCan", V(4)}, {"Level", V(12)},        {"VoteCount", V(15)},   {"VoteOdul", V(1)},
+        {"EnIyiPuan", V(-37)},   {"LevelExpMevcut", V(-37)}, {"ToplamScore", V(-37)},
+    };
+    if (auto it = special.find(row.accessor); it != special.end()) return it->second;
+    switch (static_cast<PreferenceStore::Kind>(row.fallback.index())) {
+    case PreferenceStore::Kind::Int: return V(37);
     case PreferenceStore::Kind::Float: return V(0.375f);
     default: return V(std::string("030524"));
     }
@@ -122,7 +134,7 @@ TEST_F(Catalogue, EachSetterWritesExactlyItsKeyWithItsKind) {
         SCOPED_TRACE(row.accessor);
         MemoryStore fresh;
         ScopedPrefsStore scoped(fresh);
-        const V sample = sampleOf(row.fallback);
+        const V sample = sampleOf(row);
         row.set(sample);
         ASSERT_EQ(fresh.keyCount(), 1u);
         const V* stored = fresh.find(row.key);
@@ -140,6 +152,76 @@ TEST_F(Catalogue, AKeyHoldingAnotherKindReadsAsTheDefault) {
             store_.setInt(row.key, 7);
         }
         EXPECT_TRUE(PreferenceStore::sameValue(row.get(), row.fallback)) << row.accessor;
+    }
+}
+
+// Values no game writes under each key: out of range below and above, and the wrong kind.
+TEST_F(Catalogue, AValueNoGameWritesReadsAsTheDefaultAndLeavesTheOtherKeys) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const int top = std::numeric_limits<int>::max();
+    const int bottom = std::numeric_limits<int>::min();
+    const std::map<std::string, std::vector<V>> bad = {
+        {"Tema", {V(0), V(3), V(-1)}},
+        {"Sound", {V(-1), V(2)}},
+        {"Vibration", {V(-1), V(2)}},
+        {"SoundVolume", {V(-0.5f), V(1.5f), V(nan), V(inf)}},
+        {"HataliGosterilsinMi", {V(-1), V(2)}},
+        {"OyunHicOynandiMi", {V(-1), V(2)}},
+        {"SistemDili", {V(-1), V(12)}},
+        {"OynananZorluk", {V(0), V(5), V(bottom)}},
+        {"OynananOyun", {V(0), V(-1), V(101), V(500)}},
+        {"GirilenDeger", {V(-1), V(10)}},
+        {"GirilenNot", {V(-1), V(2)}},
+        {"SonOyunZamani", {V(-1.0f), V(3600.5f), V(nan), V(-inf)}},
+        {"SonAdim", {V(-1), V(top)}},
+        {"SonCan", {V(-1), V(6), V(top)}},
+        {"ZorlukOyunBasarilimi", {V(-1), V(2), V(8), V(10)}},
+        {"ZorlukOyunZaman", {V(-1.0f), V(3601.0f), V(nan)}},
+        {"ZorlukOyunAdim", {V(-1), V(top)}},
+        {"ZorlukOyunCan", {V(-1), V(6)}},
+        {"ZorlukOyunKazanilanPuan", {V(bottom), V(top)}},
+        {"OynananOyunSayisi", {V(-1), V(top)}},
+        {"KazanilanOyunSayisi", {V(-1), V(top)}},
+        {"KazanilanZorlukCount", {V(-1), V(top)}},
+        {"EnIyiZaman", {V(-1.0f), V(1e9f), V(nan)}},
+        {"EnIyiAdim", {V(-1), V(top)}},
+        {"EnIyiPuan", {V(bottom), V(top)}},
+        {"Level", {V(0), V(-5), V(top)}},
+        {"LevelExpMevcut", {V(bottom), V(top)}},
+        {"ToplamScore", {}},  // every int is a total some history can reach
+        {"OdulKalan", {V(-1), V(top)}},
+        {"GunlukOdul", {V(std::string("")), V(std::string("1224")), V(std::string("12252a")),
+                        V(std::string("1225266"))}},
+        {"VoteCount", {V(-1), V(33), V(top)}},
+        {"VoteOdul", {V(-1), V(2)}},
+    };
+    for (const auto& row : catalogue()) {
+        ASSERT_TRUE(bad.count(row.accessor)) << "no damaged values listed for " << row.accessor;
+        std::vector<V> values = bad.at(row.accessor);
+        // The wrong kind, for every key.
+        values.push_back(row.fallback.index() == 0 ? V(std::string("7")) : V(7));
+        for (const V& value : values) {
+            SCOPED_TRACE(std::string(row.accessor) + " holding " + show(value));
+            MemoryStore damaged;
+            ScopedPrefsStore scoped(damaged);
+            damaged.setInt("lv_deger", 9);  // a neighbour that must survive
+            damaged.setString("gunluk_odul_2", "keep");
+            std::visit([&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::int32_t>) damaged.setInt(row.key, v);
+                else if constexpr (std::is_same_v<T, float>) damaged.setFloat(row.key, v);
+                else damaged.setString(row.key, v);
+            }, value);
+            LogCapture log;
+            EXPECT_TRUE(PreferenceStore::sameValue(row.get(), row.fallback)) << "reads " << show(row.get());
+            EXPECT_TRUE(log.contains("stored value out of range, default used: " + row.key));
+            if (row.key != "lv_deger") {
+                EXPECT_EQ(P::GetLevel(), 9);
+            }
+            EXPECT_EQ(damaged.getString("gunluk_odul_2", ""), "keep");
+            EXPECT_TRUE(PreferenceStore::sameValue(*damaged.find(row.key), value)) << "reading repairs nothing by itself";
+        }
     }
 }
 
