@@ -54,8 +54,8 @@ as_root() {
 }
 
 echo "Installing ${#missing[@]} packages: ${missing[*]}"
-echo "On a fresh Debian 12 the whole test set-up downloads about 290 MB and takes about 1.1 GB"
-echo "of disk; apt says below what this machine still needs."
+echo "On a fresh Debian 12 this downloads about 260 MB (330 MB for the tests) and takes about"
+echo "0.9 GB of disk (1.25 GB), in two to three minutes; apt says below what this machine needs."
 as_root apt-get update -q
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
   -o Dpkg::Use-Pty=0 "${missing[@]}"

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace ninesquare {
 namespace {
@@ -37,6 +37,27 @@ Outcome run(const std::string& command) {
 }
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+// The value of a desktop entry's key ("" when it has none).
+std::string entryValue(const std::string& entry, const std::string& key) {
+    const std::string start = "\n" + key + "=";
+    const std::size_t at = entry.find(start);
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + start.size();
+    return entry.substr(from, entry.find('\n', from) - from);
+}
+
+// Every "--word" of a text, in order.
+std::vector<std::string> longOptions(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || text[end] == '-')) ++end;
+        if (end > at + 2) out.push_back(text.substr(at, end - at));
+        at = end - 2;
+    }
+    return out;
+}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -133,11 +154,11 @@ TEST_F(Package, TheDesktopEntryIsValidAndStartsTheInstalledGameWithItsIcon) {
     EXPECT_EQ(valid.code, 0) << valid.out;
     EXPECT_EQ(valid.out, "") << "no warnings either";
     const std::string text = readFile(entry);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(text, m, std::regex("\nExec=([^ \n]+)")));
-    EXPECT_TRUE(fs::exists(installed("usr/bin/" + m[1].str()))) << m[1];
-    ASSERT_TRUE(std::regex_search(text, m, std::regex("\nIcon=([^\n]+)")));
-    EXPECT_EQ(m[1].str(), kAppId);
+    const std::string exec = entryValue(text, "Exec");
+    ASSERT_FALSE(exec.empty()) << text;
+    const std::string program = exec.substr(0, exec.find(' '));
+    EXPECT_TRUE(fs::exists(installed("usr/bin/" + program))) << program;
+    EXPECT_EQ(entryValue(text, "Icon"), kAppId);
     EXPECT_NE(text.find("\nCategories=Game;LogicGame;\n"), std::string::npos);
 }
 
@@ -158,18 +179,15 @@ TEST_F(Package, TheManualPageDocumentsEveryOptionOfTheUsage) {
     const Outcome page = run("gzip -dc " + quoted(installed("usr/share/man/man6/ninesquare.6.gz").string()));
     ASSERT_EQ(page.code, 0) << page.out;
     EXPECT_NE(page.out.find(".TH NINESQUARE 6 "), std::string::npos);
-    const std::string usage = appUsage();
-    const std::regex option("--([a-z][a-z-]*)");
-    int options = 0;
-    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator(); ++it) {
-        ++options;
+    const std::vector<std::string> options = longOptions(appUsage());
+    for (const std::string& option : options) {
+        if (option == "--exit-after-first-frame") continue;  // a test hook, not for players
         // roff writes a hyphen of an option as "\-".
         std::string roff;
-        for (char c : it->str()) roff += c == '-' ? std::string("\\-") : std::string(1, c);
-        if (it->str() == "--exit-after-first-frame") continue;  // a test hook, not for players
-        EXPECT_NE(page.out.find(roff), std::string::npos) << it->str() << " is not in the manual page";
+        for (char c : option) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.out.find(roff), std::string::npos) << option << " is not in the manual page";
     }
-    EXPECT_GE(options, 6);
+    EXPECT_GE(options.size(), 6u);
 }
 
 TEST_F(Package, TheInstalledGameRuns) {
