@@ -134,7 +134,22 @@ namespace ninesquare {
     X(veriGirisiSabitIsaretle)                                                                    \
     X(veriGirisiSudokuNo)                                                                         \
     X(bankaKontrolBaslik)                                                                         \
-    X(bankaKontrolYukle)
+    X(bankaKontrolYukle)                                                                          \
+    /* house adverts and the advert consent form */                                               \
+    X(reklamEtiketi)                                                                              \
+    X(reklamTestEtiketi)                                                                          \
+    X(reklamOdulBekle)                                                                            \
+    X(reklamOdulHazir)                                                                            \
+    X(reklamIpucu1)                                                                               \
+    X(reklamIpucu2)                                                                               \
+    X(reklamIpucu3)                                                                               \
+    X(reklamIpucu4)                                                                               \
+    X(reklamIpucu5)                                                                               \
+    X(reklamIzniBaslik)                                                                           \
+    X(reklamIzniMetni)                                                                            \
+    X(reklamIzniEvet)                                                                             \
+    X(reklamIzniHayir)                                                                            \
+    X(reklamIzniAyarlari)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,

@@ -1,6 +1,7 @@
 // The game clock, its time limit, and the magnifier cool-down.
 #include "play/clock.h"
 
+#include "ads/house_ad_network.h"
 #include "board/constant_values.h"
 #include "i18n/number_format.h"
 #include "play/game_oyna.h"
@@ -47,6 +48,8 @@ void Timer::update(float dt) {
         g->timeCounter = 0.0;
     }
     if (!g->isGamePlaying) return;
+    // The game waits while a full-screen advert covers it, as an app in the background does.
+    if (const HouseAdNetwork* ads = HouseAdNetwork::current(); ads != nullptr && ads->pausesGame()) return;
     if (g->timeCounter < static_cast<double>(time) - 1.0) {
         g->timeCounter += static_cast<double>(dt);
         DisplayTime(static_cast<float>(g->timeCounter));

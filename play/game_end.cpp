@@ -2,6 +2,8 @@
 // the score panel, and the experience bar, level and total score.
 #include "play/game_oyna.h"
 
+#include "ads/advert_controllers.h"
+
 #include "board/records.h"
 #include "board/constant_values.h"
 #include "i18n/number_format.h"
@@ -165,6 +167,8 @@ void GameOyna::OyunBittiPanelPuanliAc(const std::string& metin, const std::strin
     setText(puanPanelSolButtonText, buttonMetin1);
     setText(puanPanelSagButtonText, buttonMetin2);
     fire(oyunBittiPanelilkTest, "etkilendiBitti");
+    // Asked only so that a between-games advert starts loading for the next game.
+    if (RewardedInterstitialAdController_ != nullptr) RewardedInterstitialAdController_->IsAdReady();
 }
 
 void GameOyna::OyunBittiPanelKapat(int tiklananButton) {

@@ -2,6 +2,8 @@
 // every concern shares.
 #include "play/game_oyna.h"
 
+#include "ads/advert_controllers.h"
+#include "ads/house_ad_network.h"
 #include "board/records.h"
 #include "i18n/number_format.h"
 #include "platform/log.h"
@@ -25,8 +27,12 @@ void GameOyna::awake() {
         scene().destroy(this);
         return;
     }
-    // The advert controllers would be looked up here; this build has no advertising SDK, and the
-    // advert operations (ads/) behave as an unavailable service does.
+    // The advert controllers of the scene.
+    BannerViewController_ = scene().findComponent<BannerViewController>();
+    InterstitialAdController_ = scene().findComponent<InterstitialAdController>();
+    RewardedAdController_ = scene().findComponent<RewardedAdController>();
+    RewardedInterstitialAdController_ = scene().findComponent<RewardedInterstitialAdController>();
+    consentController = scene().findComponent<GoogleMobileAdsConsentController>();
 }
 
 void GameOyna::onDestroy() {
@@ -126,7 +132,13 @@ void GameOyna::start() {
 
 void GameOyna::update(float dt) {
     (void)dt;
-    if (scene().backPressed()) MenuButtonBasildi();
+    if (!scene().backPressed()) return;
+    // Over a full-screen advert or the consent form the back key belongs to them.
+    if (HouseAdNetwork* ads = HouseAdNetwork::current(); ads != nullptr && ads->coversGame()) {
+        ads->backPressed();
+        return;
+    }
+    MenuButtonBasildi();
 }
 
 // ---- scene helpers -------------------------------------------------------------------------

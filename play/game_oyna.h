@@ -40,6 +40,11 @@
 namespace ninesquare {
 
 struct ButtonRakam;
+class BannerViewController;
+class InterstitialAdController;
+class RewardedAdController;
+class RewardedInterstitialAdController;
+class GoogleMobileAdsConsentController;
 
 class GameOyna : public Behaviour {
 public:
@@ -172,9 +177,19 @@ public:
     void ReklamBannerGoster();
     void ReklamBannerGizle();
     void odulluReklamGoster(GameObject* reklamPanel, const std::string& odul);
+    void ReklamOdulluIzleButtonBasildi();
+    void ReklamOdulluOyunBitirButtonBasildi();
+    void ReklamLambaKazanIptalButtonBasildi();
+    void ReklamOdulluIzlendi();
+    void ReklamOdulluIzlenmediKapatildi();
+    void ReklamGecisOdulluIzlendi();
+    void BannerReklamTiklandi();
     void ReklamGosterOdulluGecis();
-    // Whether a rewarded advert is ready to show (the lamp button's picture depends on it).
-    bool odulluReklamHazirMi() const;
+    void GDPRPanelShowAlert();
+    void GDPRContiuneButtonPressed();
+    // Whether a rewarded advert is ready to show (the lamp button's picture depends on it); a
+    // "no" starts a load for the next question.
+    bool odulluReklamHazirMi();
 
     // ---- games service (online/) --------------------------------------------------------------
     bool ConnectToGoogleServices();
@@ -197,6 +212,18 @@ public:
     bool odulluLambaButtonBasildiKontrolu = false;
     bool isConnectedToGoogleServices = false;
     bool isReklamGecisIzlendi = true;
+    bool RewardedInterstitialAdIzlendi = false;
+    bool reklamFail = false;
+    // The pending reward of the rewarded offer: "CanKazan" (a life) or "LambaKazan" (lamps).
+    std::string reklamOdulu;
+
+    // The advert controllers and the consent controller, looked up when the controller is
+    // created (null when the scene has none: every advert is then "not ready").
+    BannerViewController* BannerViewController_ = nullptr;
+    InterstitialAdController* InterstitialAdController_ = nullptr;
+    RewardedAdController* RewardedAdController_ = nullptr;
+    RewardedInterstitialAdController* RewardedInterstitialAdController_ = nullptr;
+    GoogleMobileAdsConsentController* consentController = nullptr;
 
     // Clocks (seconds): elapsed play time and the magnifier cool-down. The play time adds up
     // in double precision, so an hour of frame steps lands on the hour to the frame.
@@ -332,6 +359,8 @@ public:
     GameObject* GDPRPanel = nullptr;
     GameObject* ReklamIzleCanKazanPanel = nullptr;
     GameObject* ReklamIzleLambaKazanPanel = nullptr;
+    GameObject* ReklamIzleCanKazanButton = nullptr;
+    GameObject* ReklamIzleLambaKazanButton = nullptr;
     GameObject* gameStartingCounterPanel = nullptr;
 
     // Settings panel pictures and buttons.

@@ -57,9 +57,11 @@ GameOyna& buildGameScene(Scene& s) {
     GameObject* screen = node(s, nullptr, "oyunEkrani", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     GameObject* panels = node(s, nullptr, "paneller", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     GameObject* effects = node(s, nullptr, "efektler", Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    GameObject* adverts = node(s, nullptr, "reklamlar", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     scene_parts::buildBoardScreen(s, g, screen);
     scene_parts::buildPanels(s, g, panels);
     scene_parts::buildEffects(s, g, effects);
+    scene_parts::buildAdverts(s, g, adverts, panels);
     scene_parts::buildBankChecker(s, g);
 
     // The clock behaviours' objects; play/clock.cpp puts the behaviours on them.

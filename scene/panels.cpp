@@ -454,34 +454,6 @@ void buildLaterPanels(Scene& s, GameOyna& g, GameObject* layer) {
     box(s, card, "googlePlayGamesPanel.icon", Rect{(900 - 120) * 0.5f, 50, 120, 120}, ink::kCard, 0.0f, "trophy");
     g.googlePlayGamesPanelTitleText =
         textObject(s, card, "googlePlayGamesPanelTitleText", Rect{48, 190, 804, 140}, titleStyle(46));
-
-    g.GDPRPanel = panel(s, layer, "GDPRPanel", middle(900, 760), card);
-    g.GDPR_Metni_Text = textObject(s, card, "GDPR_Metni_Text", Rect{48, 60, 804, 460}, bodyStyle(38));
-    GameObject* gdprButton = &box(s, card, "GDPRPanel.devam", Rect{200, 580, 500, 116}, ink::kAccent, 58.0f)->gameObject();
-    g.GDPR_Panel_DevamBtnText =
-        textObject(s, gdprButton, "GDPR_Panel_DevamBtnText", Rect{16, 0, 468, 116}, TextStyle{42, ink::kOnAccent, true});
-
-    g.ReklamIzleCanKazanPanel = panel(s, layer, "ReklamIzleCanKazanPanel", middle(900, 760), card);
-    box(s, card, "ReklamIzleCanKazanPanel.icon", Rect{(900 - 130) * 0.5f, 50, 130, 130}, ink::kCard, 0.0f, "heartEmpty");
-    g.ReklamIzleCanKazanPanelTitleText =
-        textObject(s, card, "ReklamIzleCanKazanPanelTitleText", Rect{48, 200, 804, 110}, titleStyle(54));
-    GameObject* watch = &box(s, card, "ReklamIzleCanKazanPanel.izle", Rect{48, 360, 804, 150}, ink::kAccent, 50.0f)->gameObject();
-    g.ReklamIzleCanKazanPanelReklamIzleText =
-        textObject(s, watch, "ReklamIzleCanKazanPanelReklamIzleText", Rect{16, 0, 772, 150}, TextStyle{40, ink::kOnAccent, true});
-    GameObject* end = &box(s, card, "ReklamIzleCanKazanPanel.bitir", Rect{48, 550, 804, 116}, ink::kSecondary, 58.0f)->gameObject();
-    g.ReklamIzleCanKazanPanelReklamOyunuBitirText =
-        textObject(s, end, "ReklamIzleCanKazanPanelReklamOyunuBitirText", Rect{16, 0, 772, 116}, TextStyle{40, ink::kTitle, true});
-
-    g.ReklamIzleLambaKazanPanel = panel(s, layer, "ReklamIzleLambaKazanPanel", middle(900, 760), card);
-    box(s, card, "ReklamIzleLambaKazanPanel.icon", Rect{(900 - 130) * 0.5f, 50, 130, 130}, ink::kCard, 0.0f, "lampAd");
-    g.ReklamIzleLambaKazanPanelTitleText =
-        textObject(s, card, "ReklamIzleLambaKazanPanelTitleText", Rect{48, 200, 804, 110}, titleStyle(54));
-    GameObject* watchLamp = &box(s, card, "ReklamIzleLambaKazanPanel.izle", Rect{48, 360, 804, 150}, ink::kAccent, 50.0f)->gameObject();
-    g.ReklamIzleLambaKazanPanelText =
-        textObject(s, watchLamp, "ReklamIzleLambaKazanPanelText", Rect{16, 0, 772, 150}, TextStyle{40, ink::kOnAccent, true});
-    GameObject* cancel = &box(s, card, "ReklamIzleLambaKazanPanel.iptal", Rect{48, 550, 804, 116}, ink::kSecondary, 58.0f)->gameObject();
-    g.ReklamIzleLambaKazanPanelIptalText =
-        textObject(s, cancel, "ReklamIzleLambaKazanPanelIptalText", Rect{16, 0, 772, 116}, TextStyle{40, ink::kTitle, true});
 }
 
 }  // namespace
@@ -497,6 +469,7 @@ void buildPanels(Scene& s, GameOyna& g, GameObject* layer) {
     buildStatistics(s, g, layer);
     buildTutorial(s, g, layer);
     buildLaterPanels(s, g, layer);
+    buildAdvertPanels(s, g, layer);
     buildPrivacy(s, g, layer);
     buildMenu(s, g, layer);
     buildLanguages(s, g, layer);

@@ -13,6 +13,12 @@ namespace scene_parts {
 void buildBoardScreen(Scene& s, GameOyna& g, GameObject* screen);
 // Every panel shown over the board, hidden at start (scene/panels.cpp).
 void buildPanels(Scene& s, GameOyna& g, GameObject* layer);
+// The rewarded offers and the consent notice over the board (scene/advert_views.cpp).
+void buildAdvertPanels(Scene& s, GameOyna& g, GameObject* layer);
+// The house advert network with its banner, full-screen card and consent form, the advert
+// controllers and their bindings, above everything else (scene/advert_views.cpp). `panels` is
+// the layer of the panels over the board.
+void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels);
 // The how-to-play tutorial over the board screen, built after the board (scene/tutorial_view.cpp).
 void buildTutorial(Scene& s, GameOyna& g, GameObject* layer);
 // The statistics panel (scene/statistics_view.cpp).

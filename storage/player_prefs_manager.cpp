@@ -41,7 +41,7 @@ enum Family : std::size_t {
     Tema, Sound, Vibration, SoundVolume, Hatali, HicOynandi, SistemDili, OynananZorluk, OynananOyun,
     GirilenDeger, GirilenNot, SonOyunZamani, SonAdim, SonCan, Basarilimi, OyunZaman, OyunAdim,
     OyunCan, OyunPuan, OynananSayi, KazanilanSayi, KazanilanZorluk, EnIyiZaman, EnIyiAdim, EnIyiPuan,
-    Level, LevelExp, ToplamScore, OdulKalan, VoteCount, VoteOdul, FamilyCount
+    Level, LevelExp, ToplamScore, OdulKalan, VoteCount, VoteOdul, ReklamIzni, FamilyCount
 };
 
 using P = PlayerPrefsManager;
@@ -80,6 +80,7 @@ constexpr KeyRule kRules[FamilyCount] = {
     {P::KALAN_ODUL_KEY, K::Int, 1, 0, kCount},
     {P::VOTE_COUNT_KEY, K::Int, 0, 0, 32},
     {P::VOTE_ODUL_KEY, K::Int, 0, 0, 1},
+    {P::REKLAM_IZNI_KEY, K::Int, 0, 0, 2},
 };
 
 std::string key(const char* stem, int a) { return std::string(stem) + "_" + std::to_string(a); }
@@ -252,6 +253,10 @@ int P::GetVoteCount() { return readInt(VoteCount); }
 void P::SetVoteCount(int deger) { setInt(VOTE_COUNT_KEY, deger); }
 int P::GetVoteOdul() { return readInt(VoteOdul); }
 void P::SetVoteOdul(int deger) { setInt(VOTE_ODUL_KEY, deger); }
+
+// Advert consent.
+int P::GetReklamIzni() { return readInt(ReklamIzni); }
+void P::SetReklamIzni(int deger) { setInt(REKLAM_IZNI_KEY, deger); }
 
 ScopedPrefsStore::ScopedPrefsStore(PreferenceStore& store) : previous_(chosenStore) { chosenStore = &store; }
 

@@ -57,6 +57,9 @@ public:
     static constexpr const char* ZORLUK_OYUN_BASARILIMI = "zorluk_oyun_basarilimi";
     static constexpr const char* KAZANILAN_ZORLUK = "kazanilan_zorluk";
     static constexpr const char* SISTEM_DILI = "sistem_dili";
+    // The player's answer on the advert consent form: 0 not asked yet, 1 personalised adverts,
+    // 2 no personalised adverts.
+    static constexpr const char* REKLAM_IZNI_KEY = "reklam_izni";
 
     // The store every accessor uses; the caller keeps it alive while it is set.
     static void setStore(PreferenceStore* store);
@@ -146,6 +149,10 @@ public:
     static void SetVoteCount(int deger);
     static int GetVoteOdul();
     static void SetVoteOdul(int deger);
+
+    // The advert consent choice (REKLAM_IZNI_KEY), kept by the consent form.
+    static int GetReklamIzni();
+    static void SetReklamIzni(int deger);
 };
 
 // Sets a store for as long as it lives and puts the previous one back after (tests).

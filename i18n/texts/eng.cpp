@@ -262,6 +262,22 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::veriGirisiSudokuNo, "Puzzle number"},
     {TextKey::bankaKontrolBaslik, "Bank checker"},
     {TextKey::bankaKontrolYukle, "Load"},
+
+    // house adverts and the advert consent form
+    {TextKey::reklamEtiketi, "Ad"},
+    {TextKey::reklamTestEtiketi, "Test Ad"},
+    {TextKey::reklamOdulBekle, "Watch to the end to earn your reward"},
+    {TextKey::reklamOdulHazir, "Reward earned! Close the ad to collect it."},
+    {TextKey::reklamIpucu1, "Ready for more? Medium, Hard and Expert hold 100 puzzles each."},
+    {TextKey::reklamIpucu2, "Come back every day: a daily reward of 2 lamps is waiting for you."},
+    {TextKey::reklamIpucu3, "Stuck? The magnifier writes the possible digits of a cell as notes."},
+    {TextKey::reklamIpucu4, "A lamp shows the right digit of the selected cell."},
+    {TextKey::reklamIpucu5, "Pencil in your ideas: press Note, then the digits."},
+    {TextKey::reklamIzniBaslik, "Your Choice of Ads"},
+    {TextKey::reklamIzniMetni, "Ninesquare shows its own ads: tips about the game, drawn on this device. Nothing about you is sent anywhere.\n\nDo you consent to personalised ads and content? Without your consent no ads are shown, and their rewards (a heart, lamps) cannot be earned.\n\nYou can change your choice at any time under Privacy Policy in the menu."},
+    {TextKey::reklamIzniEvet, "Consent"},
+    {TextKey::reklamIzniHayir, "Do Not Consent"},
+    {TextKey::reklamIzniAyarlari, "Ad Choices"},
 });
 
 static_assert(isComplete(kColumn), "every key needs an English text");

@@ -263,6 +263,22 @@ constexpr TextColumn kColumn = makeTextColumn({
     {TextKey::veriGirisiSudokuNo, "Número de sudoku"},
     {TextKey::bankaKontrolBaslik, "Revisión del banco"},
     {TextKey::bankaKontrolYukle, "Cargar"},
+
+    // house adverts and the advert consent form
+    {TextKey::reklamEtiketi, "Anuncio"},
+    {TextKey::reklamTestEtiketi, "Anuncio de prueba"},
+    {TextKey::reklamOdulBekle, "Míralo hasta el final para ganar tu recompensa"},
+    {TextKey::reklamOdulHazir, "¡Recompensa ganada! Cierra el anuncio para recibirla."},
+    {TextKey::reklamIpucu1, "¿Quieres más? Medio, Duro y Experto tienen 100 sudokus cada uno."},
+    {TextKey::reklamIpucu2, "Vuelve cada día: te espera una recompensa diaria de 2 lámparas."},
+    {TextKey::reklamIpucu3, "¿Atascado? La lupa escribe como notas los dígitos posibles de una casilla."},
+    {TextKey::reklamIpucu4, "Una lámpara muestra el dígito correcto de la casilla elegida."},
+    {TextKey::reklamIpucu5, "Anota tus ideas: pulsa Nota y luego los dígitos."},
+    {TextKey::reklamIzniBaslik, "Tu elección de anuncios"},
+    {TextKey::reklamIzniMetni, "Ninesquare muestra sus propios anuncios: consejos sobre el juego, dibujados en este dispositivo. No se envía nada sobre ti a ningún sitio.\n\n¿Aceptas anuncios y contenido personalizados? Sin tu consentimiento no se muestran anuncios y sus recompensas (un corazón, lámparas) no se pueden ganar.\n\nPuedes cambiar tu elección en cualquier momento en Privacidad."},
+    {TextKey::reklamIzniEvet, "Aceptar"},
+    {TextKey::reklamIzniHayir, "No aceptar"},
+    {TextKey::reklamIzniAyarlari, "Opciones de anuncios"},
 });
 
 static_assert(isComplete(kColumn), "every key needs a Spanish text");

@@ -84,6 +84,16 @@ bool GameObject::setParent(GameObject* newParent) {
     return true;
 }
 
+void GameObject::setAsLastSibling() {
+    if (parent_ == nullptr) return;
+    auto& kids = parent_->children_;
+    auto it = std::find_if(kids.begin(), kids.end(), [this](const auto& p) { return p.get() == this; });
+    assert(it != kids.end());
+    if (it + 1 == kids.end()) return;
+    std::rotate(it, it + 1, kids.end());
+    if (activeInHierarchy()) scene_->markChanged();
+}
+
 void GameObject::setRect(Rect r) {
     if (r == rect_) return;
     rect_ = r;

@@ -57,6 +57,8 @@ public:
     // Moves this object under `newParent` (the root when nullptr), as its last child; the local
     // rect is kept. Moving an object under itself or its own subtree is refused (returns false).
     bool setParent(GameObject* newParent);
+    // Moves this object to the end of its parent's children, so it draws over its siblings.
+    void setAsLastSibling();
     // Whether `other` is this object or one of its ancestors.
     bool isSelfOrDescendantOf(const GameObject& other) const;
 

@@ -90,6 +90,22 @@ TEST(Hierarchy, ChildrenByIndexAndReparenting) {
     EXPECT_EQ(t.cellA->parent(), t.cellC);
 }
 
+TEST(Hierarchy, LastSiblingDrawsOverTheOthersAndKeepsItsParent) {
+    TagTree t;
+    GameObject* cellD = t.scene.createObject("cellD", t.group);
+    const auto before = t.scene.changeCounter();
+    t.cellA->setAsLastSibling();
+    EXPECT_EQ(t.group->child(0), t.cellB);
+    EXPECT_EQ(t.group->child(1), cellD);
+    EXPECT_EQ(t.group->child(2), t.cellA);
+    EXPECT_EQ(t.cellA->parent(), t.group);
+    EXPECT_GT(t.scene.changeCounter(), before) << "the drawing order changed";
+    const auto after = t.scene.changeCounter();
+    t.cellA->setAsLastSibling();
+    EXPECT_EQ(t.scene.changeCounter(), after) << "already last: nothing changes";
+    t.scene.root().setAsLastSibling();  // the root has no siblings
+}
+
 TEST(Hierarchy, ComponentLookupUpwardAndDownward) {
     Scene scene;
     // cell (Button) > notes > {slot0 (Text "0"), slot1 (Text "1" > deep (Image))}; label (Text "digit")

@@ -42,6 +42,11 @@ TEST_F(Clock, ReplayResetsTheClockOnItsNextFrame) {
     ASSERT_TRUE(shown("ayniOyunPanel"));
     ASSERT_TRUE(scene->press(object("ayniOyunPanel.ayniOyunTekrar")));
     EXPECT_EQ(text("timerText").text(), "00:00") << "at once";
+    // The second game of the session opens with a between-games advert; the clock waits under
+    // it and starts when it closes.
+    frames(1);
+    EXPECT_TRUE(closeAdvert());
+    EXPECT_EQ(g->timeCounter, 0.0f);
     frames(1);
     EXPECT_NEAR(g->timeCounter, 1.0f / 60.0f, 1e-6);
     EXPECT_EQ(text("timerText").text(), "00:01");

@@ -167,6 +167,11 @@ TEST_P(GameEndFailure, ScoresTheShareOfCorrectCellsAndJudgesTheScore) {
     playUntil(static_cast<float>(seconds) + 0.1f);
     ASSERT_EQ(static_cast<int>(g->timeCounter), seconds);
     ASSERT_TRUE(scene->press(object("pad:" + std::to_string(wrongFor(w)))));
+    // Once an advert has loaded, the last life brings the offer of one more first; its "End
+    // Game" fails the game with the same score, the clock held since the life went.
+    if (g->timeCounter > 2.0f) {
+        EXPECT_TRUE(endGameAtLifeOffer());
+    }
 
     EXPECT_EQ(g->kazanilanPuan, c.target);
     EXPECT_EQ(text("tebriklerText").text(), c.verdict);
@@ -211,6 +216,10 @@ TEST_F(GameEnd, ScorePanelButtonsLeadToANewPuzzleOrTheSameOne) {
 
     fillAllBut({});
     press("panelOyunBittiPuanli:2");
+    // The third game of the session opens with a between-games advert, which holds the clock
+    // until the player closes it.
+    EXPECT_TRUE(closeAdvert());
+    frames(1);
     EXPECT_TRUE(g->isGamePlaying);
     EXPECT_EQ(g->suOynananNo, 2);
     EXPECT_EQ(g->hamleGercekDeger, 0);

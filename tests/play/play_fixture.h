@@ -144,6 +144,24 @@ protected:
         while (g->timeCounter < seconds) frames(1);
     }
 
+    // Closes the full-screen advert on screen, as a player does: waits (frames of 1/60 s) until
+    // its close control shows, or `seconds` more once it does, then presses it without running
+    // the frame after. False when no advert is on screen.
+    bool closeAdvert(float seconds = 0.0f) {
+        if (!shown("reklamKart")) return false;
+        for (int i = 0; i < 60 * 60 && !shown("reklamKart.close"); ++i) frames(1);
+        frames(static_cast<int>(seconds * 60.0f + 0.5f));
+        EXPECT_TRUE(scene->press(object("reklamKart.close")));
+        return true;
+    }
+    // The life offer that opens when the last life goes with a rewarded advert ready: "End Game"
+    // ends the game as failed, as it ends at once when no advert is ready. False when no offer.
+    bool endGameAtLifeOffer() {
+        if (!shown("ReklamIzleCanKazanPanel")) return false;
+        EXPECT_TRUE(scene->press(object("ReklamIzleCanKazanPanel.ReklamOdulluOyunBitirButtonBasildi")));
+        return true;
+    }
+
     int played(const std::string& clip) const {
         int n = 0;
         for (const auto& p : audio.played()) n += p.clip == clip;

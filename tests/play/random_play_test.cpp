@@ -192,6 +192,24 @@ TEST_P(RandomPlay, ThousandsOfPressesKeepTheBoardAndTheSavedGameConsistent) {
             frames(rng.below(120) + 1);
         }
 
+        // Adverts: the player closes the between-games ones (collecting a lamp when one was
+        // earned), and at the life offer watches now and then and otherwise ends the game.
+        if (closeAdvert(rng.below(2) != 0 ? 5.0f : 0.0f)) {
+            frames(1);
+            if (shown("OdulResimliPanel")) tap("OdulResimliPanelOnaylaButton");
+        }
+        if (shown("ReklamIzleCanKazanPanel")) {
+            if (rng.below(3) == 0 && pressable("ReklamIzleCanKazanButton")) {
+                tap("ReklamIzleCanKazanButton");
+                ASSERT_TRUE(closeAdvert(5.0f));
+                frames(1);
+                ASSERT_EQ(g->canSayisi, 1) << "the watched advert gives one life";
+                ASSERT_TRUE(g->isGamePlaying);
+            } else {
+                tap("ReklamIzleCanKazanPanel.ReklamOdulluOyunBitirButtonBasildi");
+            }
+        }
+        if (shown("ReklamIzleLambaKazanPanel")) tap("ReklamIzleLambaKazanPanel.ReklamLambaKazanIptalButtonBasildi");
         if (shown("panelOyunBittiPuanli")) {
             const bool won = text("tebriklerText").text() == "Congratulations!";
             wins += won;

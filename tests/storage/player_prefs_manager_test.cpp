@@ -88,6 +88,7 @@ const std::vector<Row>& catalogue() {
          [](const V& v) { P::SetGunlukOdul(1, std::get<std::string>(v)); }},
         {"VoteCount", "vote_count", 0, [] { return V(P::GetVoteCount()); }, [](const V& v) { P::SetVoteCount(asInt(v)); }},
         {"VoteOdul", "vote_odul", 0, [] { return V(P::GetVoteOdul()); }, [](const V& v) { P::SetVoteOdul(asInt(v)); }},
+        {"ReklamIzni", "reklam_izni", 0, [] { return V(P::GetReklamIzni()); }, [](const V& v) { P::SetReklamIzni(asInt(v)); }},
     };
     return rows;
 }
@@ -99,6 +100,7 @@ V sampleOf(const Row& row) {
         {"OyunHicOynandiMi", V(1)}, {"SistemDili", V(10)}, {"OynananZorluk", V(3)}, {"OynananOyun", V(37)},
         {"GirilenDeger", V(7)},  {"GirilenNot", V(1)},    {"SonCan", V(3)},       {"ZorlukOyunBasarilimi", V(9)},
         {"ZorlukOyunCan", V(4)}, {"Level", V(12)},        {"VoteCount", V(15)},   {"VoteOdul", V(1)},
+        {"ReklamIzni", V(2)},
         {"EnIyiPuan", V(-37)},   {"LevelExpMevcut", V(-37)}, {"ToplamScore", V(-37)},
     };
     if (auto it = special.find(row.accessor); it != special.end()) return it->second;
@@ -195,6 +197,7 @@ TEST_F(Catalogue, AValueNoGameWritesReadsAsTheDefaultAndLeavesTheOtherKeys) {
                         V(std::string("1225266"))}},
         {"VoteCount", {V(-1), V(33), V(top)}},
         {"VoteOdul", {V(-1), V(2)}},
+        {"ReklamIzni", {V(-1), V(3)}},
     };
     for (const auto& row : catalogue()) {
         ASSERT_TRUE(bad.count(row.accessor)) << "no damaged values listed for " << row.accessor;
