@@ -32,6 +32,28 @@ std::string& slot(std::string_view key) {
 
 const std::vector<DeploymentSetting>& DeploymentSettings::table() {
     static const std::vector<DeploymentSetting> rows = {
+        // The games service: sign-in and the identifiers of the game's achievements and
+        // leaderboards (GPGSIds) as the service registered them.
+        {"games.signIn", "NINESQUARE_GAMES_SIGN_IN", "on", "off: the games service never signs in and the game stays offline"},
+        {"games.playerName", "NINESQUARE_GAMES_PLAYER_NAME", "",
+         "the name the local games service signs in with (empty: the system user's full name, else login name)"},
+        {"games.achievement_easy_sudoku", "NINESQUARE_GPGS_ACHIEVEMENT_EASY_SUDOKU", "ninesquare-local/achievement/easy_sudoku", "the games service's id of achievement_easy_sudoku"},
+        {"games.achievement_medium_sudoku", "NINESQUARE_GPGS_ACHIEVEMENT_MEDIUM_SUDOKU", "ninesquare-local/achievement/medium_sudoku", "the games service's id of achievement_medium_sudoku"},
+        {"games.achievement_hard_sudoku", "NINESQUARE_GPGS_ACHIEVEMENT_HARD_SUDOKU", "ninesquare-local/achievement/hard_sudoku", "the games service's id of achievement_hard_sudoku"},
+        {"games.achievement_expert_sudoku", "NINESQUARE_GPGS_ACHIEVEMENT_EXPERT_SUDOKU", "ninesquare-local/achievement/expert_sudoku", "the games service's id of achievement_expert_sudoku"},
+        {"games.achievement_easy_sudoku_king", "NINESQUARE_GPGS_ACHIEVEMENT_EASY_SUDOKU_KING", "ninesquare-local/achievement/easy_sudoku_king", "the games service's id of achievement_easy_sudoku_king"},
+        {"games.achievement_medium_sudoku_king", "NINESQUARE_GPGS_ACHIEVEMENT_MEDIUM_SUDOKU_KING", "ninesquare-local/achievement/medium_sudoku_king", "the games service's id of achievement_medium_sudoku_king"},
+        {"games.achievement_hard_sudoku_king", "NINESQUARE_GPGS_ACHIEVEMENT_HARD_SUDOKU_KING", "ninesquare-local/achievement/hard_sudoku_king", "the games service's id of achievement_hard_sudoku_king"},
+        {"games.achievement_expert_sudoku_king", "NINESQUARE_GPGS_ACHIEVEMENT_EXPERT_SUDOKU_KING", "ninesquare-local/achievement/expert_sudoku_king", "the games service's id of achievement_expert_sudoku_king"},
+        {"games.achievement_level_3", "NINESQUARE_GPGS_ACHIEVEMENT_LEVEL_3", "ninesquare-local/achievement/level_3", "the games service's id of achievement_level_3"},
+        {"games.achievement_level_10", "NINESQUARE_GPGS_ACHIEVEMENT_LEVEL_10", "ninesquare-local/achievement/level_10", "the games service's id of achievement_level_10"},
+        {"games.achievement_level_50", "NINESQUARE_GPGS_ACHIEVEMENT_LEVEL_50", "ninesquare-local/achievement/level_50", "the games service's id of achievement_level_50"},
+        {"games.achievement_score_100000", "NINESQUARE_GPGS_ACHIEVEMENT_SCORE_100000", "ninesquare-local/achievement/score_100000", "the games service's id of achievement_score_100000"},
+        {"games.achievement_score_250000", "NINESQUARE_GPGS_ACHIEVEMENT_SCORE_250000", "ninesquare-local/achievement/score_250000", "the games service's id of achievement_score_250000"},
+        {"games.achievement_score_1000000", "NINESQUARE_GPGS_ACHIEVEMENT_SCORE_1000000", "ninesquare-local/achievement/score_1000000", "the games service's id of achievement_score_1000000"},
+        {"games.achievement_lamp_collector", "NINESQUARE_GPGS_ACHIEVEMENT_LAMP_COLLECTOR", "ninesquare-local/achievement/lamp_collector", "the games service's id of achievement_lamp_collector"},
+        {"games.leaderboard_high_level", "NINESQUARE_GPGS_LEADERBOARD_HIGH_LEVEL", "ninesquare-local/leaderboard/high_level", "the games service's id of leaderboard_high_level"},
+        {"games.leaderboard_high_score", "NINESQUARE_GPGS_LEADERBOARD_HIGH_SCORE", "ninesquare-local/leaderboard/high_score", "the games service's id of leaderboard_high_score"},
         {"store.appPage", "NINESQUARE_STORE_APP_PAGE", "https://ninesquare.example/store/ninesquare",
          "the game's page in the store application (about and rating)"},
         {"store.webPage", "NINESQUARE_STORE_WEB_PAGE", "https://ninesquare.example/store/ninesquare",

@@ -153,9 +153,8 @@ void GameOyna::DiliAyarla() {
     setText(totalScoreText, totalScore_Str + " : " + formatN0(toplamPuan));
     OyunZorlukTextiDuzenle(suOynananZorluk, suOynananNo);
     setText(hamleText, hamle_Str + " : " + std::to_string(hamleGercekDeger));
-    // The games service offers no player name in this build: a signed-in player shows the
-    // guest word too until the service client supplies one.
-    setText(nameText, name_Str);
+    // A signed-in player keeps the games service's name in every language.
+    setText(nameText, shownPlayerName());
     if (onTextLanguage) onTextLanguage(std::string(LanguageResources::language(code).fontTag));
 }
 

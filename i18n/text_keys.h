@@ -149,7 +149,44 @@ namespace ninesquare {
     X(reklamIzniMetni)                                                                            \
     X(reklamIzniEvet)                                                                             \
     X(reklamIzniHayir)                                                                            \
-    X(reklamIzniAyarlari)
+    X(reklamIzniAyarlari)                                                                         \
+    /* games service: the games panel, its two screens and the achievement catalogue */       \
+    X(gsAchievements)                                                                         \
+    X(gsLeaderboards)                                                                         \
+    X(gsBoardLevel)                                                                           \
+    X(gsBoardScore)                                                                           \
+    X(gsUnlocked)                                                                             \
+    X(gsNoScores)                                                                             \
+    X(gsEasyName)                                                                             \
+    X(gsEasyDesc)                                                                             \
+    X(gsMediumName)                                                                           \
+    X(gsMediumDesc)                                                                           \
+    X(gsHardName)                                                                             \
+    X(gsHardDesc)                                                                             \
+    X(gsExpertName)                                                                           \
+    X(gsExpertDesc)                                                                           \
+    X(gsEasyKingName)                                                                         \
+    X(gsEasyKingDesc)                                                                         \
+    X(gsMediumKingName)                                                                       \
+    X(gsMediumKingDesc)                                                                       \
+    X(gsHardKingName)                                                                         \
+    X(gsHardKingDesc)                                                                         \
+    X(gsExpertKingName)                                                                       \
+    X(gsExpertKingDesc)                                                                       \
+    X(gsLevel3Name)                                                                           \
+    X(gsLevel3Desc)                                                                           \
+    X(gsLevel10Name)                                                                          \
+    X(gsLevel10Desc)                                                                          \
+    X(gsLevel50Name)                                                                          \
+    X(gsLevel50Desc)                                                                          \
+    X(gsScore100kName)                                                                        \
+    X(gsScore100kDesc)                                                                        \
+    X(gsScore250kName)                                                                        \
+    X(gsScore250kDesc)                                                                        \
+    X(gsScore1mName)                                                                          \
+    X(gsScore1mDesc)                                                                          \
+    X(gsLampCollectorName)                                                                    \
+    X(gsLampCollectorDesc)
 
 enum class TextKey : std::uint16_t {
 #define NINESQUARE_TEXT_KEY_ENUM(name) name,

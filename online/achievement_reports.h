@@ -5,7 +5,7 @@
 namespace ninesquare::online {
 
 // The lamp-collector achievement (a stock of 100 lamps or more) reached `percent` progress.
-// No games-service client is built in yet: the report only goes to the developer log.
+// Sent to the active games service (online::social()); its answer is not looked at.
 void reportLampCollector(double percent);
 
 }  // namespace ninesquare::online

@@ -6,6 +6,7 @@
 #include "ads/house_ad_network.h"
 #include "board/records.h"
 #include "i18n/number_format.h"
+#include "online/games_service.h"
 #include "platform/log.h"
 #include "storage/player_prefs_manager.h"
 
@@ -126,7 +127,9 @@ void GameOyna::start() {
     RakamlariYerlestir(false);
     // 26.
     AlttakiRakamlariYerlestir();
-    // 27. The games service: activation and debug logging belong to its client (online/).
+    // 27. The games service becomes the social platform, with its debug log; then sign-in.
+    if (gamesPlatform != nullptr) gamesPlatform->activate(true);
+    else online::setSocial(nullptr);
     ConnectToGoogleServices();
 }
 

@@ -34,6 +34,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class InterstitialAdController;
 class RewardedAdController;
 class RewardedInterstitialAdController;
 class GoogleMobileAdsConsentController;
+namespace online {
+class GamesService;
+}
 
 class GameOyna : public Behaviour {
 public:
@@ -191,9 +195,18 @@ public:
     // "no" starts a load for the next question.
     bool odulluReklamHazirMi();
 
-    // ---- games service (online/) --------------------------------------------------------------
+    // ---- games service (online/games_service.cpp) ---------------------------------------------
     bool ConnectToGoogleServices();
     void GooglePlayServiseGonder(bool sudokuBasarilimi);
+    void GooglePlayGamesPanelKapat(int deger);
+    // The games service the game activates at start-up (set by the scene's builder; nullptr:
+    // none on this build, sign-in always fails) and the one it talks to (online::social()).
+    online::GamesService* gamesPlatform = nullptr;
+    online::GamesService& games() const;
+    // The player's name as nameText shows it: the service's when signed in, else name_Str.
+    std::string shownPlayerName() const;
+    // Scratch value of one sign-in: the last leaderboard value read.
+    int geciciInt = 0;
 
     // =========================================================================================
     // State. Fields are public: the scene builder wires the scene references, the clock
@@ -586,6 +599,8 @@ public:
     };
     const std::vector<CellParts>& cellParts();
     std::vector<CellParts> cellParts_;
+    // Answers of the games service reach the controller through this handle, which dies with it.
+    std::shared_ptr<GameOyna*> gamesAnswers_ = std::make_shared<GameOyna*>(this);
 };
 
 // The main menu's transition behaviour, on the menu panel object. The end of the menu's exit

@@ -20,6 +20,7 @@ void buildScene(Scene& scene, AppServices& services) {
         if (GameOyna::helper != nullptr) GameOyna::helper->SecimiTasi(dy, dx);
     };
     if (services.setTextLanguage) g.onTextLanguage = services.setTextLanguage;
+    g.gamesPlatform = services.games;
     // The developer switch of the bank checker: the chord, and the flag once start-up has run.
     SudokuKontrol* checker = scene.findComponent<SudokuKontrol>();
     if (checker != nullptr) {

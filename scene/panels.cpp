@@ -473,6 +473,7 @@ void buildPanels(Scene& s, GameOyna& g, GameObject* layer) {
     buildPrivacy(s, g, layer);
     buildMenu(s, g, layer);
     buildLanguages(s, g, layer);
+    buildGamesScreens(s, g, layer);
     buildMessage(s, g, layer);
     // The panels take the dark look in the dark theme; the difficulty tabs and the puzzle
     // buttons keep their pastel colours and dark ink in both.

@@ -11,6 +11,10 @@
 
 namespace ninesquare {
 
+namespace online {
+class GamesService;
+}
+
 struct AppServices {
     // The open preference store (never null when a front end calls buildScene). The front end
     // commits it after every input event and every frame.
@@ -22,6 +26,9 @@ struct AppServices {
     // "zh-Hans", "ja", ...) whenever it applies an interface language, so the text service
     // picks the fonts of that language (Chinese glyph shapes for Chinese, and so on).
     std::function<void(const std::string& languageCode)> setTextLanguage;
+    // The games service the game signs in to (nullptr: none, the game stays offline). It must
+    // outlive the scene.
+    online::GamesService* games = nullptr;
     // Asked on the command line (--bank-checker): the game opens the puzzle bank checker once
     // its start-up has run. Other scenes ignore it.
     bool openBankChecker = false;

@@ -23,6 +23,8 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels);
 void buildTutorial(Scene& s, GameOyna& g, GameObject* layer);
 // The statistics panel (scene/statistics_view.cpp).
 void buildStatistics(Scene& s, GameOyna& g, GameObject* layer);
+// The games panel's controls and the games service's two screens (scene/games_view.cpp).
+void buildGamesScreens(Scene& s, GameOyna& g, GameObject* layer);
 // The floating text, the start countdown and the celebration template (scene/effects_view.cpp).
 void buildEffects(Scene& s, GameOyna& g, GameObject* layer);
 // The puzzle bank checker, a developer panel above every layer (scene/bank_checker_view.cpp).

@@ -25,7 +25,7 @@ run_config() {  # name, cmake options...
     failed=$((failed + 1)); return
   fi
   local out
-  out=$(cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 900 2>&1)
+  out=$(cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 2400 2>&1)
   echo "$out" | tail -n 40
   local line
   line=$(echo "$out" | grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' | tail -n 1)

@@ -14,37 +14,109 @@ constexpr Mask kAll = 0x1FF;
 inline Mask bitOf(int d) { return static_cast<Mask>(1u << (d - 1)); }
 inline int digitOf(Mask m) { return std::countr_zero(m) + 1; }
 inline bool single(Mask m) { return m != 0 && (m & (m - 1)) == 0; }
-inline int count(unsigned m) { return std::popcount(m); }
+// Set bits of a mask (the x86-64 baseline has no population count instruction).
+inline int count(unsigned m) {
+    m -= (m >> 1) & 0x55555555u;
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((m * 0x01010101u) >> 24);
+}
+
+// What the singles and the consistency check need, kept up to date by every placement and
+// elimination of a whole grading, so that they do not rescan the grid at every step. Only
+// gradePuzzle keeps one; a single step (applyNextStep) scans instead, with the same answers.
+struct Tracker {
+    std::array<std::array<std::uint8_t, 9>, 27> count{};  // empty cells of unit u with candidate d + 1
+    std::array<Mask, 27> placed{};  // digits placed in the unit
+    std::array<Mask, 27> once{};    // digits with exactly one candidate cell in the unit
+    std::array<Mask, 27> none{};    // digits with no candidate cell in the unit
+    std::uint64_t naked[2]{};       // empty cells with a single candidate
+    bool emptyWithout = false;      // an empty cell has no candidate left
+
+    void setCell(int cell, Mask m, bool empty) {
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        if (empty && single(m)) naked[cell >> 6] |= bit;
+        else naked[cell >> 6] &= ~bit;
+        if (empty && m == 0) emptyWithout = true;
+    }
+
+    void addCandidate(int cell, int d) {
+        for (const auto u : sudoku::unitsOfCell()[cell]) {
+            const int n = ++count[u][d - 1];
+            none[u] &= static_cast<Mask>(~bitOf(d));
+            if (n == 1) once[u] |= bitOf(d);
+            else once[u] &= static_cast<Mask>(~bitOf(d));
+        }
+    }
+
+    void loseCandidate(int cell, int d) {
+        for (const auto u : sudoku::unitsOfCell()[cell]) {
+            const int n = --count[u][d - 1];
+            if (n == 1) once[u] |= bitOf(d);
+            else once[u] &= static_cast<Mask>(~bitOf(d));
+            if (n == 0) none[u] |= bitOf(d);
+        }
+    }
+
+    void start(const PencilGrid& g) {
+        none.fill(kAll);
+        for (int c = 0; c < 81; ++c) {
+            if (g.digits[c]) {
+                for (const auto u : sudoku::unitsOfCell()[c]) placed[u] |= bitOf(g.digits[c]);
+                continue;
+            }
+            for (Mask m = g.candidates[c]; m; m &= static_cast<Mask>(m - 1)) addCandidate(c, digitOf(m));
+            setCell(c, g.candidates[c], true);
+        }
+    }
+
+    // False when an empty cell has no candidate or a unit has no place left for a missing digit.
+    bool consistent() const {
+        if (emptyWithout) return false;
+        for (int u = 0; u < 27; ++u)
+            if (none[u] & static_cast<Mask>(~placed[u])) return false;
+        return true;
+    }
+};
 
 struct Work {
     PencilGrid& g;
     GradeStep* step;  // filled when the caller wants the details
+    Tracker* t = nullptr;
 
     bool has(int cell, int d) const { return (g.candidates[cell] & bitOf(d)) != 0; }
 
     bool eliminate(int cell, int d) {
         if (!has(cell, d)) return false;
         g.candidates[cell] &= static_cast<Mask>(~bitOf(d));
+        if (t) {
+            t->loseCandidate(cell, d);
+            t->setCell(cell, g.candidates[cell], !g.digits[cell]);
+        }
         if (step) step->eliminated.emplace_back(cell, d);
         return true;
     }
 
     void place(int cell, int d) {
+        if (t) {
+            for (Mask m = g.candidates[cell]; m; m &= static_cast<Mask>(m - 1)) t->loseCandidate(cell, digitOf(m));
+            for (const auto u : sudoku::unitsOfCell()[cell]) t->placed[u] |= bitOf(d);
+            t->setCell(cell, 0, false);
+        }
         g.digits[cell] = static_cast<std::uint8_t>(d);
         g.candidates[cell] = 0;
-        for (const auto p : sudoku::peers()[cell]) g.candidates[p] &= static_cast<Mask>(~bitOf(d));
+        for (const auto p : sudoku::peers()[cell]) {
+            if (!(g.candidates[p] & bitOf(d))) continue;
+            g.candidates[p] &= static_cast<Mask>(~bitOf(d));
+            if (t) {
+                t->loseCandidate(p, d);
+                t->setCell(p, g.candidates[p], !g.digits[p]);
+            }
+        }
         if (step) {
             step->placedCell = cell;
             step->placedDigit = d;
         }
-    }
-
-    // Digits already placed in a unit.
-    Mask placedIn(int unit) const {
-        Mask m = 0;
-        for (const auto c : sudoku::units()[unit])
-            if (g.digits[c]) m |= bitOf(g.digits[c]);
-        return m;
     }
 
     // Positions (index 0..8 within the unit) of candidate d in a unit.
@@ -75,17 +147,44 @@ bool forEachSubset(int n, int k, F&& f) {
 
 // ---- singles ----------------------------------------------------------------------------------
 
-bool fullHouse(Work& w) {
-    for (int u = 0; u < 27; ++u) {
-        int emptyCell = -1, empties = 0;
-        for (const auto c : sudoku::units()[u])
-            if (!w.g.digits[c]) {
-                ++empties;
-                emptyCell = c;
+// The bit of a cell's digit, 0 for an empty cell.
+constexpr std::array<Mask, 10> kDigitBit = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
+
+// Per unit (rows, columns, boxes as numbered by sudoku::units), the OR of `bits(cell)` over
+// its cells, in one pass over the grid.
+template <typename F>
+void unitUnion(std::array<Mask, 27>& out, F&& bits) {
+    out.fill(0);
+    for (int r = 0; r < 9; ++r) {
+        Mask row = 0;
+        Mask* const boxes = &out[18 + (r / 3) * 3];
+        for (int k = 0; k < 3; ++k) {
+            Mask box = 0;
+            for (int i = 0; i < 3; ++i) {
+                const int c = 3 * k + i;
+                const Mask m = bits(9 * r + c);
+                row |= m;
+                box |= m;
+                out[9 + c] |= m;
             }
-        if (empties != 1) continue;
-        const Mask missing = kAll & static_cast<Mask>(~w.placedIn(u));
-        if (single(missing) && (w.g.candidates[emptyCell] & missing)) {
+            boxes[k] |= box;
+        }
+        out[r] = row;
+    }
+}
+
+bool fullHouse(Work& w) {
+    std::array<Mask, 27> scanned;
+    if (!w.t) unitUnion(scanned, [&](int c) { return kDigitBit[w.g.digits[c]]; });
+    const std::array<Mask, 27>& placed = w.t ? w.t->placed : scanned;
+    for (int u = 0; u < 27; ++u) {
+        // Eight distinct digits placed leave at most one empty cell.
+        const Mask missing = kAll & static_cast<Mask>(~placed[u]);
+        if (!single(missing)) continue;
+        int emptyCell = -1;
+        for (const auto c : sudoku::units()[u])
+            if (!w.g.digits[c]) emptyCell = c;
+        if (emptyCell >= 0 && (w.g.candidates[emptyCell] & missing)) {
             w.place(emptyCell, digitOf(missing));
             return true;
         }
@@ -94,6 +193,15 @@ bool fullHouse(Work& w) {
 }
 
 bool nakedSingle(Work& w) {
+    if (w.t) {
+        for (int half = 0; half < 2; ++half)
+            if (w.t->naked[half]) {
+                const int c = 64 * half + std::countr_zero(w.t->naked[half]);
+                w.place(c, digitOf(w.g.candidates[c]));
+                return true;
+            }
+        return false;
+    }
     for (int c = 0; c < 81; ++c)
         if (!w.g.digits[c] && single(w.g.candidates[c])) {
             w.place(c, digitOf(w.g.candidates[c]));
@@ -104,13 +212,18 @@ bool nakedSingle(Work& w) {
 
 bool hiddenSingle(Work& w) {
     for (int u = 0; u < 27; ++u) {
-        Mask once = 0, twice = 0;
-        for (const auto c : sudoku::units()[u]) {
-            const Mask m = w.g.candidates[c];
-            twice |= once & m;
-            once |= m;
+        Mask exact;  // digits with exactly one candidate cell in the unit
+        if (w.t) {
+            exact = w.t->once[u];
+        } else {
+            Mask once = 0, twice = 0;
+            for (const auto c : sudoku::units()[u]) {
+                const Mask m = w.g.candidates[c];
+                twice |= once & m;
+                once |= m;
+            }
+            exact = once & static_cast<Mask>(~twice);
         }
-        const Mask exact = once & static_cast<Mask>(~twice);
         if (!exact) continue;
         const Mask bit = exact & static_cast<Mask>(-exact);
         for (const auto c : sudoku::units()[u])
@@ -459,26 +572,14 @@ bool tryTechnique(Work& w, Technique t) {
 }
 
 // The easiest technique that makes progress, or Guess when none up to `hardest` does.
-Technique step(PencilGrid& g, Technique hardest, GradeStep* out) {
-    Work w{g, out};
+Technique step(PencilGrid& g, Technique hardest, GradeStep* out, Tracker* tracker = nullptr) {
+    Work w{g, out, tracker};
     const int last = static_cast<int>(hardest == Technique::Guess ? Technique::XYChain : hardest);
     for (int t = 0; t <= last; ++t) {
         if (out) *out = GradeStep{static_cast<Technique>(t), -1, 0, {}};
         if (tryTechnique(w, static_cast<Technique>(t))) return static_cast<Technique>(t);
     }
     return Technique::Guess;
-}
-
-// False when an empty cell has no candidate or a unit has no place left for a missing digit.
-bool consistent(const PencilGrid& g) {
-    for (int c = 0; c < 81; ++c)
-        if (!g.digits[c] && !g.candidates[c]) return false;
-    for (const auto& unit : sudoku::units()) {
-        Mask seen = 0;
-        for (const auto c : unit) seen |= g.digits[c] ? bitOf(g.digits[c]) : g.candidates[c];
-        if (seen != kAll) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -508,12 +609,12 @@ int techniqueDifficulty(Technique t) {
 PencilGrid pencilMarks(const Grid& puzzle) {
     PencilGrid g;
     g.digits = puzzle;
+    std::array<Mask, 27> placed;
+    unitUnion(placed, [&](int c) { return puzzle[c] <= 9 ? kDigitBit[puzzle[c]] : Mask{0}; });
     for (int c = 0; c < 81; ++c) {
         if (puzzle[c]) continue;
-        Mask m = kAll;
-        for (const auto p : sudoku::peers()[c])
-            if (puzzle[p] >= 1 && puzzle[p] <= 9) m &= static_cast<Mask>(~bitOf(puzzle[p]));
-        g.candidates[c] = m;
+        g.candidates[c] = kAll & static_cast<Mask>(~(placed[sudoku::rowOf(c)] | placed[9 + sudoku::colOf(c)] |
+                                                    placed[18 + sudoku::boxOf(c)]));
     }
     return g;
 }
@@ -531,6 +632,8 @@ Grade gradePuzzle(const Grid& puzzle, const GradeOptions& options) {
         if (d > 9) return grade;
     if (!isConsistent(puzzle)) return grade;
     PencilGrid g = pencilMarks(puzzle);
+    Tracker tracker;
+    tracker.start(g);
     int empty = 81 - countGivens(puzzle);
     bool knowSolution = false;
     Grid solution{};
@@ -541,8 +644,8 @@ Grade gradePuzzle(const Grid& puzzle, const GradeOptions& options) {
         if (t > grade.hardest) grade.hardest = t;
     };
     while (empty > 0) {
-        if (!consistent(g)) return grade;  // NoSolution
-        Technique t = step(g, options.hardestAllowed, nullptr);
+        if (!tracker.consistent()) return grade;  // NoSolution
+        Technique t = step(g, options.hardestAllowed, nullptr, &tracker);
         if (t == Technique::Guess) {
             if (options.hardestAllowed != Technique::Guess) {
                 grade.status = GradeStatus::TooHard;
@@ -565,7 +668,7 @@ Grade gradePuzzle(const Grid& puzzle, const GradeOptions& options) {
             for (int c = 0; c < 81; ++c)
                 if (!g.digits[c] && (best < 0 || count(g.candidates[c]) < count(g.candidates[best])))
                     best = c;
-            Work w{g, nullptr};
+            Work w{g, nullptr, &tracker};
             w.place(best, solution[best]);
         }
         if (t <= Technique::HiddenSingle || t == Technique::Guess) --empty;

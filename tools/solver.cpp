@@ -1,4 +1,4 @@
-// The fast bitmask solver, the reference backtracking solver and the random grid filler.
+// The cell-mask solver, the reference backtracking solver and the random grid filler.
 #include "tools/solver.h"
 
 #include <bit>
@@ -20,10 +20,19 @@ struct Search {
     Grid solution{};
     std::uint64_t nodes = 0;
     std::uint64_t guesses = 0;
+    std::uint64_t branches = 0;
     Prng* rng = nullptr;  // set when filling a random grid
 };
 
 inline bool single(std::uint16_t m) { return (m & (m - 1)) == 0; }
+
+// Set bits of a mask (the x86-64 baseline has no population count instruction).
+inline int count(unsigned m) {
+    m -= (m >> 1) & 0x55555555u;
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((m * 0x01010101u) >> 24);
+}
 
 // Places every cell on the stack (each holds a single candidate), clears that digit from its
 // peers, then looks for hidden singles, until nothing changes. False on a contradiction.
@@ -106,7 +115,7 @@ void search(Board& b, Search& s) {
     int best = -1, bestCount = 10;
     for (int i = 0; i < 81; ++i) {
         if (b.placed[i]) continue;
-        const int pc = std::popcount(b.cand[i]);
+        const int pc = count(b.cand[i]);
         if (pc < bestCount) {
             best = i;
             bestCount = pc;
@@ -118,6 +127,7 @@ void search(Board& b, Search& s) {
     for (std::uint16_t m = b.cand[best]; m; m &= static_cast<std::uint16_t>(m - 1))
         order[k++] = m & static_cast<std::uint16_t>(-m);
     if (s.rng) s.rng->shuffle(order, order + k);
+    ++s.branches;
     for (int j = 0; j < k; ++j) {
         ++s.guesses;
         std::uint8_t stack[81 * 4];
@@ -149,7 +159,7 @@ void searchReference(Grid& g, Search& s) {
     for (int i = 0; i < 81; ++i) {
         if (g[i] != 0) continue;
         const unsigned m = allowed(g, i);
-        const int pc = std::popcount(m);
+        const int pc = count(m);
         if (pc < bestCount) {
             best = i;
             bestCount = pc;
@@ -161,6 +171,7 @@ void searchReference(Grid& g, Search& s) {
         ++s.count;
         return;
     }
+    ++s.branches;
     for (int d = 1; d <= 9; ++d) {
         if (!(bestMask & (1u << d))) continue;
         ++s.guesses;
@@ -173,7 +184,7 @@ void searchReference(Grid& g, Search& s) {
 
 }  // namespace
 
-SolveResult solveFast(const Grid& puzzle, int limit) {
+SolveResult solveBitmask(const Grid& puzzle, int limit) {
     Search s;
     s.limit = limit < 1 ? 1 : limit;
     Board b;
@@ -182,7 +193,7 @@ SolveResult solveFast(const Grid& puzzle, int limit) {
         if (b.remaining == 0) record(b, s);
         else search(b, s);
     }
-    return {s.count, s.solution, s.nodes, s.guesses};
+    return {s.count, s.solution, s.nodes, s.guesses, s.branches};
 }
 
 SolveResult solveReference(const Grid& puzzle, int limit) {
@@ -190,14 +201,15 @@ SolveResult solveReference(const Grid& puzzle, int limit) {
     s.limit = limit < 1 ? 1 : limit;
     for (auto d : puzzle)
         if (d > 9) return {};
-    if (!isConsistent(puzzle)) return {0, {}, 1, 0};
+    if (!isConsistent(puzzle)) return {0, {}, 1, 0, 0};
     Grid g = puzzle;
     searchReference(g, s);
-    return {s.count, s.solution, s.nodes, s.guesses};
+    return {s.count, s.solution, s.nodes, s.guesses, s.branches};
 }
 
-const std::array<SolverPath, 2>& solverPaths() {
-    static const std::array<SolverPath, 2> paths{{{"fast", &solveFast}, {"reference", &solveReference}}};
+const std::array<SolverPath, 3>& solverPaths() {
+    static const std::array<SolverPath, 3> paths{
+        {{"fast", &solveFast}, {"bitmask", &solveBitmask}, {"reference", &solveReference}}};
     return paths;
 }
 

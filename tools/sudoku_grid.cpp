@@ -1,52 +1,7 @@
-// Cell geometry tables and the text form of a grid.
+// The text form of a grid and its validity checks.
 #include "tools/sudoku_grid.h"
 
 namespace ninesquare {
-namespace sudoku {
-namespace {
-
-struct Tables {
-    std::array<std::array<std::uint8_t, 9>, 27> units{};
-    std::array<std::array<std::uint8_t, 3>, 81> unitsOfCell{};
-    std::array<std::array<std::uint8_t, 20>, 81> peers{};
-    std::array<std::array<bool, 81>, 81> sees{};
-};
-
-Tables makeTables() {
-    Tables t;
-    std::array<int, 27> fill{};
-    for (int cell = 0; cell < 81; ++cell) {
-        const int u[3] = {rowOf(cell), 9 + colOf(cell), 18 + boxOf(cell)};
-        for (int k = 0; k < 3; ++k) {
-            t.units[u[k]][fill[u[k]]++] = static_cast<std::uint8_t>(cell);
-            t.unitsOfCell[cell][k] = static_cast<std::uint8_t>(u[k]);
-        }
-    }
-    for (int a = 0; a < 81; ++a) {
-        int n = 0;
-        for (int b = 0; b < 81; ++b) {
-            const bool shared = a != b && (rowOf(a) == rowOf(b) || colOf(a) == colOf(b) ||
-                                           boxOf(a) == boxOf(b));
-            t.sees[a][b] = shared;
-            if (shared) t.peers[a][n++] = static_cast<std::uint8_t>(b);
-        }
-    }
-    return t;
-}
-
-const Tables& tables() {
-    static const Tables t = makeTables();
-    return t;
-}
-
-}  // namespace
-
-const std::array<std::array<std::uint8_t, 9>, 27>& units() { return tables().units; }
-const std::array<std::array<std::uint8_t, 3>, 81>& unitsOfCell() { return tables().unitsOfCell; }
-const std::array<std::array<std::uint8_t, 20>, 81>& peers() { return tables().peers; }
-bool sees(int a, int b) { return tables().sees[a][b]; }
-
-}  // namespace sudoku
 
 std::optional<Grid> parseGrid(std::string_view text) {
     if (text.size() != 81) return std::nullopt;
@@ -74,13 +29,19 @@ int countGivens(const Grid& grid) {
 }
 
 bool isConsistent(const Grid& grid) {
-    for (const auto& unit : sudoku::units()) {
-        unsigned seen = 0;
-        for (auto cell : unit) {
-            const int d = grid[cell];
+    unsigned cols[9] = {}, boxes[9] = {};
+    for (int r = 0; r < 9; ++r) {
+        unsigned row = 0;
+        unsigned* const box = &boxes[(r / 3) * 3];
+        for (int c = 0; c < 9; ++c) {
+            const int d = grid[9 * r + c];
             if (d == 0) continue;
-            if (d > 9 || (seen & (1u << d))) return false;
-            seen |= 1u << d;
+            if (d > 9) return false;
+            const unsigned bit = 1u << d;
+            if ((row | cols[c] | box[c / 3]) & bit) return false;
+            row |= bit;
+            cols[c] |= bit;
+            box[c / 3] |= bit;
         }
     }
     return true;

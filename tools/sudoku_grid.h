@@ -19,14 +19,50 @@ inline constexpr int rowOf(int cell) { return cell / 9; }
 inline constexpr int colOf(int cell) { return cell % 9; }
 inline constexpr int boxOf(int cell) { return (cell / 27) * 3 + (cell % 9) / 3; }
 
+namespace detail {
+
+struct Tables {
+    std::array<std::array<std::uint8_t, 9>, 27> units{};
+    std::array<std::array<std::uint8_t, 3>, 81> unitsOfCell{};
+    std::array<std::array<std::uint8_t, 20>, 81> peers{};
+    std::array<std::array<bool, 81>, 81> sees{};
+};
+
+// Built at compile time: the solvers and the grader read these in their innermost loops.
+constexpr Tables makeTables() {
+    Tables t;
+    std::array<int, 27> fill{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int u[3] = {rowOf(cell), 9 + colOf(cell), 18 + boxOf(cell)};
+        for (int k = 0; k < 3; ++k) {
+            t.units[u[k]][fill[u[k]]++] = static_cast<std::uint8_t>(cell);
+            t.unitsOfCell[cell][k] = static_cast<std::uint8_t>(u[k]);
+        }
+    }
+    for (int a = 0; a < 81; ++a) {
+        int n = 0;
+        for (int b = 0; b < 81; ++b) {
+            const bool shared = a != b && (rowOf(a) == rowOf(b) || colOf(a) == colOf(b) ||
+                                           boxOf(a) == boxOf(b));
+            t.sees[a][b] = shared;
+            if (shared) t.peers[a][n++] = static_cast<std::uint8_t>(b);
+        }
+    }
+    return t;
+}
+
+inline constexpr Tables kTables = makeTables();
+
+}  // namespace detail
+
 // The 27 units: rows 0..8, columns 9..17, boxes 18..26, each listing its cells in flat order.
-const std::array<std::array<std::uint8_t, 9>, 27>& units();
+inline const std::array<std::array<std::uint8_t, 9>, 27>& units() { return detail::kTables.units; }
 // The three units of a cell: its row, column and box unit numbers.
-const std::array<std::array<std::uint8_t, 3>, 81>& unitsOfCell();
+inline const std::array<std::array<std::uint8_t, 3>, 81>& unitsOfCell() { return detail::kTables.unitsOfCell; }
 // The 20 peers of every cell, in ascending order.
-const std::array<std::array<std::uint8_t, 20>, 81>& peers();
+inline const std::array<std::array<std::uint8_t, 20>, 81>& peers() { return detail::kTables.peers; }
 // Whether two distinct cells share a unit.
-bool sees(int a, int b);
+inline bool sees(int a, int b) { return detail::kTables.sees[a][b]; }
 
 }  // namespace sudoku
 

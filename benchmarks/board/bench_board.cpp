@@ -116,7 +116,8 @@ int writeHardSet(const std::string& path) {
             p[c] = 0;
             if (!hasUniqueSolution(p)) p[c] = keep;
         }
-        found.push_back({solveFast(p, 2).nodes, gradePuzzle(p).score, p});
+        // The cell-mask solver chose this set; the fast one would pick other puzzles.
+        found.push_back({solveBitmask(p, 2).nodes, gradePuzzle(p).score, p});
     }
     std::ofstream out(path);
     out << "# Hard puzzles of our own, from 20000 random minimal puzzles (seed 20240611).\n"

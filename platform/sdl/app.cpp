@@ -15,6 +15,8 @@
 #include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/text_service.h"
+#include "platform/os_user.h"
+#include "platform/sqlite/local_games.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "platform/sqlite/store_location.h"
 #include "scene/demo_scene.h"
@@ -144,6 +146,13 @@ private:
     std::unique_ptr<OffscreenCanvas> canvas_;
 };
 
+// Who signs in to the games service in this run (nobody for a program that keeps no progress).
+LocalGamesSetup gamesSetupFor(const AppOptions& options, const AppProgram& program, bool headless) {
+    if (!program.keepsProgress) return LocalGamesSetup{};
+    const std::string prefs = choosePrefsPath(options.prefs, processEnvironment());
+    return headless ? headlessGamesSetup(prefs, options.player, options.date) : desktopGamesSetup(prefs, systemUserLookup());
+}
+
 // The scene a program builds, with what the front end was asked to do at start.
 void buildProgramScene(const AppOptions& options, const AppProgram& program, Scene& scene, AppServices& services) {
     services.openBankChecker = options.bankChecker;
@@ -154,6 +163,8 @@ void buildProgramScene(const AppOptions& options, const AppProgram& program, Sce
 int runHeadless(const AppOptions& options, const AppProgram& program, std::optional<LoadedScript> script) {
     OpenStore opened(options, program);
     PreferenceStore* store = opened.get();
+    LocalGames games(gamesSetupFor(options, program, true),
+                     [&program](const std::string& line) { std::cerr << program.name << ": " << line << "\n"; });
     RecordingDevice device(options.language, options.date);
     RecordingAudio audio;
     FakeClipboard clipboard;
@@ -174,6 +185,7 @@ int runHeadless(const AppOptions& options, const AppProgram& program, std::optio
 
     AppServices services;
     services.store = store;
+    services.games = games.service();
     services.setTextLanguage = [&](const std::string& code) {
         language = code;
         if (shots) shots->setLanguage(code);
@@ -247,6 +259,7 @@ public:
         shots_.reset();
         renderer_.reset();
         text_.reset();
+        games_.reset();
         opened_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -270,6 +283,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<OpenStore> opened_;
     PreferenceStore* store_ = nullptr;
+    std::unique_ptr<LocalGames> games_;  // outlives the scene (reset after it)
     std::unique_ptr<TextService> text_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<Screenshots> shots_;
@@ -439,12 +453,16 @@ int Window::run() {
     if (!open()) return 1;
     opened_ = std::make_unique<OpenStore>(options_, program_);
     store_ = opened_->get();
+    games_ = std::make_unique<LocalGames>(gamesSetupFor(options_, program_, false), [this](const std::string& line) {
+        std::cerr << program_.name << ": " << line << "\n";
+    });
     text_ = std::make_unique<TextService>();
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
     shots_ = std::make_unique<Screenshots>(*text_);
     audio_ = std::make_unique<SdlAudioOut>();
     scene_ = std::make_unique<Scene>(Services{&device_, audio_.get(), &share_});
     services_.store = store_;
+    services_.games = games_->service();
     services_.setTextLanguage = [this](const std::string& code) {
         renderer_->setLanguage(code);
         shots_->setLanguage(code);
@@ -555,7 +573,8 @@ std::string appUsage(const AppProgram& program) {
     std::string u = "usage: " + program.name + (game ? " [--prefs FILE]" : "") + " [--script FILE] [--size WxH]" +
                     (game ? " [--demo] [--bank-checker]" : "") + "\n";
     u += "       " + program.name + " --headless" + (game ? " [--prefs FILE]" : "") +
-         " [--script FILE] [--lang CODE] [--date YYYY-MM-DD]" + (game ? " [--demo] [--bank-checker]" : "") + "\n";
+         " [--script FILE] [--lang CODE] [--date YYYY-MM-DD]" + (game ? " [--player NAME] [--demo] [--bank-checker]" : "") +
+         "\n";
     if (!program.about.empty()) u += program.about + "\n";
     u += "  --headless    run without a window (scripts and tests); screenshots still work\n";
     if (game)
@@ -565,6 +584,7 @@ std::string appUsage(const AppProgram& program) {
          "  --lang CODE   headless: the system language the program sees (default en)\n"
          "  --date DATE   headless: the local date the program sees (default 2024-01-01)\n"
          "  --size WxH    the window's starting size in screen points (default 540x960)\n";
+    if (game) u += "  --player NAME headless: signs in to the games service as NAME (default: nobody signs in)\n";
     if (game)
         u += "  --demo        show the demo scene: shapes, icons and text in all eleven languages\n"
              "  --bank-checker  open the puzzle bank checker over the game (Ctrl+Shift+B in the window)\n";
@@ -587,7 +607,7 @@ ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& o
         };
         std::string v;
         if (a == "--help" || a == "-h") return ParseOutcome::Help;
-        if (!game && (a == "--prefs" || a == "--demo" || a == "--bank-checker")) {
+        if (!game && (a == "--prefs" || a == "--demo" || a == "--bank-checker" || a == "--player")) {
             message = a + " is an option of the game only";
             return ParseOutcome::Error;
         }
@@ -608,6 +628,9 @@ ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& o
         } else if (a == "--lang") {
             if (!value(v)) return ParseOutcome::Error;
             out.language = v;
+        } else if (a == "--player") {
+            if (!value(v)) return ParseOutcome::Error;
+            out.player = v;
         } else if (a == "--date") {
             if (!value(v)) return ParseOutcome::Error;
             if (!parseDate(v, out.date)) {

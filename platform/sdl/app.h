@@ -41,6 +41,9 @@ struct AppOptions {
     // depend on the machine it runs on.
     std::string language = "en";
     LocalDate date{2024, 1, 1};
+    // Headless only: the player signed in to the games service (--player NAME); nobody when
+    // not given.
+    std::optional<std::string> player;
     // Ends once the first frame is presented, after printing "first frame" (benchmarks).
     bool exitAfterFirstFrame = false;
     // Shows the demo scene (shapes, icons and a line in each of the eleven languages) instead of

@@ -244,5 +244,30 @@ TEST_F(Binary, TheGameStartsOnADamagedStoreAndSaysWhatItDid) {
     }
 }
 
+TEST_F(Binary, HeadlessSignsInOnlyTheGivenPlayerAndKeepsTheirGamesFileBesideTheStore) {
+    writeFile(path("name.txt"), "wait 0.1\ndump nameText\n");
+    // Nobody signs in without --player, whoever runs the tests: no games file either.
+    const RunResult guest = run("--headless --prefs p.db --script name.txt");
+    EXPECT_EQ(guest.code, 0) << guest.err;
+    EXPECT_NE(guest.out.find("\"text\":\"Guest\""), std::string::npos) << guest.out;
+    EXPECT_FALSE(std::filesystem::exists(path("p.games.db")));
+
+    const RunResult ada = run("--headless --prefs p.db --player 'Ada Lovelace' --script name.txt");
+    EXPECT_EQ(ada.code, 0) << ada.err;
+    EXPECT_NE(ada.out.find("\"text\":\"Ada Lovelace\""), std::string::npos) << ada.out;
+    EXPECT_TRUE(std::filesystem::exists(path("p.games.db")));
+
+    // Sign-in switched off by the deployment wins over --player.
+    const RunResult off = run("--headless --prefs p.db --player Ada --script name.txt", "NINESQUARE_GAMES_SIGN_IN=off");
+    EXPECT_NE(off.out.find("\"text\":\"Guest\""), std::string::npos) << off.out;
+
+    // A damaged games file is moved aside; the game plays on and says so.
+    writeFile(path("p.games.db"), "not a database at all");
+    const RunResult damaged = run("--headless --prefs p.db --player Ada --script name.txt");
+    EXPECT_EQ(damaged.code, 0);
+    EXPECT_NE(damaged.err.find("was not a readable games file"), std::string::npos) << damaged.err;
+    EXPECT_NE(damaged.out.find("\"text\":\"Ada\""), std::string::npos) << damaged.out;
+}
+
 }  // namespace
 }  // namespace ninesquare

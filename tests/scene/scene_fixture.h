@@ -32,6 +32,7 @@ protected:
     void start() {
         scene = std::make_unique<Scene>(Services{&device, &audio, shareService});
         g = &buildGameScene(*scene);
+        g->gamesPlatform = gamesPlatform;
         frames(1);
     }
     // A store of a player who has played before (the first-run settings are done) whose last
@@ -75,6 +76,8 @@ protected:
     ShareSheet* shareService = &clipboardShare;
     std::unique_ptr<Scene> scene;
     GameOyna* g = nullptr;
+    // The games service the scene activates at start-up (nullptr: none, never signed in).
+    online::GamesService* gamesPlatform = nullptr;
 };
 
 }  // namespace ninesquare::testing

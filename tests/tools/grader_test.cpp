@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 
 #include "puzzle_cases.h"
@@ -211,6 +212,46 @@ TEST(GraderSteps, EveryStepAgreesWithTheSolution) {
     for (auto t : {Technique::HiddenSingle, Technique::Pointing, Technique::NakedPair, Technique::XYWing,
                    Technique::XChain, Technique::XYChain})
         EXPECT_GT(techniquesSeen[static_cast<int>(t)], 0) << techniqueName(t);
+}
+
+// A whole grading keeps its own bookkeeping for the singles and the consistency check; a
+// single step scans the grid. Both must take the same steps: the banks depend on it. Random
+// puzzles thinned to any number of givens (unique, with many completions, and with a changed
+// given that leaves none) are graded both ways up to every cap.
+TEST(GraderSteps, WholeGradingTakesTheStepsOfSingleSteps) {
+    Prng rng(2024);
+    int compared = 0;
+    for (int round = 0; round < 120; ++round) {
+        const Grid full = randomCompleteGrid(rng);
+        Grid puzzle{};
+        int cells[81];
+        for (int i = 0; i < 81; ++i) cells[i] = i;
+        rng.shuffle(cells, cells + 81);
+        const int givens = rng.between(20, 45);
+        for (int i = 0; i < givens; ++i) puzzle[cells[i]] = full[cells[i]];
+        if (round % 4 == 0) puzzle[cells[0]] = static_cast<std::uint8_t>(puzzle[cells[0]] % 9 + 1);
+        if (!isConsistent(puzzle)) continue;
+        for (const Technique cap : {Technique::HiddenSingle, Technique::HiddenTriple, Technique::XYZWing,
+                                    Technique::XYChain}) {
+            SCOPED_TRACE(std::string(techniqueName(cap)) + " " + gridToString(puzzle));
+            const Grade whole = gradePuzzle(puzzle, {cap});
+            if (whole.status == GradeStatus::NoSolution) continue;  // stepping does not check for it
+            PencilGrid g = pencilMarks(puzzle);
+            std::array<int, kTechniqueCount> uses{};
+            int steps = 0;
+            while (const auto s = applyNextStep(g, cap)) {
+                ++uses[static_cast<int>(s->technique)];
+                ++steps;
+            }
+            EXPECT_EQ(whole.uses, uses);
+            EXPECT_EQ(whole.steps, steps);
+            if (whole.status == GradeStatus::Solved) {
+                EXPECT_EQ(whole.solution, g.digits);
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 200);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 namespace ninesquare::testing {
 
-std::vector<PuzzleCase> loadPuzzleCases() {
+std::vector<PuzzleCase> loadPuzzleCases(const std::string& file) {
     std::vector<PuzzleCase> cases;
-    std::ifstream in(std::string(NINESQUARE_TOOLS_TEST_DATA) + "/solver_cases.txt");
-    EXPECT_TRUE(in.good()) << "cannot open the solver table";
+    std::ifstream in(std::string(NINESQUARE_TOOLS_TEST_DATA) + "/" + file);
+    EXPECT_TRUE(in.good()) << "cannot open " << file;
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;

@@ -1,4 +1,5 @@
-// The shared table of puzzles with their exact solution counts, read from data/solver_cases.txt.
+// The shared table of puzzles with their exact solution counts, read from data/solver_cases.txt,
+// and the sample of the benchmark sets in the same form.
 #pragma once
 
 #include <optional>
@@ -17,7 +18,8 @@ struct PuzzleCase {
     std::optional<Grid> solution;
 };
 
-// Every case of the table; a malformed line fails the calling test.
-std::vector<PuzzleCase> loadPuzzleCases();
+// Every case of the table (or of another file of the same form in the test data folder); a
+// malformed line fails the calling test.
+std::vector<PuzzleCase> loadPuzzleCases(const std::string& file = "solver_cases.txt");
 
 }  // namespace ninesquare::testing

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "puzzle_cases.h"
 
 namespace ninesquare {
@@ -65,14 +67,18 @@ TEST(SolverPaths, AgreeOnRandomPuzzles) {
         for (int i = 0; i < givens; ++i) puzzle[cells[i]] = full[cells[i]];
         if (round % 3 == 0) puzzle[cells[0]] = static_cast<std::uint8_t>(puzzle[cells[0]] % 9 + 1);
         const SolveResult fast = solveFast(puzzle, 20);
+        const SolveResult bitmask = solveBitmask(puzzle, 20);
         const SolveResult ref = solveReference(puzzle, 20);
         ASSERT_EQ(fast.count, ref.count) << gridToString(puzzle);
+        ASSERT_EQ(bitmask.count, ref.count) << gridToString(puzzle);
         if (fast.count > 0) {
             EXPECT_TRUE(completes(puzzle, fast.solution)) << gridToString(puzzle);
+            EXPECT_TRUE(completes(puzzle, bitmask.solution)) << gridToString(puzzle);
             EXPECT_TRUE(completes(puzzle, ref.solution)) << gridToString(puzzle);
         }
         if (fast.count == 1) {
             EXPECT_EQ(fast.solution, ref.solution);
+            EXPECT_EQ(bitmask.solution, ref.solution);
         }
         unique += fast.count == 1;
         none += fast.count == 0;
@@ -82,6 +88,66 @@ TEST(SolverPaths, AgreeOnRandomPuzzles) {
     EXPECT_GT(unique, 10);
     EXPECT_GT(none, 10);
     EXPECT_GT(many, 10);
+}
+
+// The benchmark's puzzles have one solution each and are hard to search (few givens, long
+// chains of deductions). The propagating paths check the whole sample; the plain backtracker,
+// far slower on them, the first puzzle of each set.
+TEST(SolverPaths, SolveTheBenchmarkSetsSample) {
+    const auto cases = loadPuzzleCases("bench_sets_sample.txt");
+    ASSERT_EQ(cases.size(), 90u);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.text);
+        const SolveResult fast = solveFast(c.puzzle, 2);
+        ASSERT_EQ(fast.count, 1);
+        EXPECT_TRUE(completes(c.puzzle, fast.solution));
+        const SolveResult bitmask = solveBitmask(c.puzzle, 2);
+        EXPECT_EQ(bitmask.count, 1);
+        EXPECT_EQ(bitmask.solution, fast.solution);
+        if (i % 30 == 0) {
+            const SolveResult ref = solveReference(c.puzzle, 2);
+            EXPECT_EQ(ref.count, 1);
+            EXPECT_EQ(ref.solution, fast.solution);
+        }
+    }
+}
+
+// The same puzzles with givens taken away (many completions) or one given changed (often
+// none): the propagating paths agree on every count up to the limit, and on limits 1 and 2.
+TEST(SolverPaths, AgreeOnTheBenchmarkSetsLoosenedAndBroken) {
+    Prng rng(1106);
+    int none = 0, many = 0;
+    for (const auto& c : loadPuzzleCases("bench_sets_sample.txt")) {
+        int given[81], n = 0;
+        for (int i = 0; i < 81; ++i)
+            if (c.puzzle[i]) given[n++] = i;
+        for (int variant = 0; variant < 3; ++variant) {
+            Grid p = c.puzzle;
+            if (variant == 0) {
+                p[given[rng.below(static_cast<std::uint32_t>(n))]] = 0;
+            } else if (variant == 1) {
+                for (int k = 0; k < 3; ++k) p[given[rng.below(static_cast<std::uint32_t>(n))]] = 0;
+            } else {
+                const int cell = given[rng.below(static_cast<std::uint32_t>(n))];
+                p[cell] = static_cast<std::uint8_t>(p[cell] % 9 + 1);
+            }
+            SCOPED_TRACE(gridToString(p));
+            const SolveResult fast = solveFast(p, 40);
+            const SolveResult bitmask = solveBitmask(p, 40);
+            ASSERT_EQ(fast.count, bitmask.count);
+            if (fast.count > 0) {
+                EXPECT_TRUE(completes(p, fast.solution));
+            }
+            for (const int limit : {1, 2}) {
+                EXPECT_EQ(solveFast(p, limit).count, std::min(fast.count, limit));
+            }
+            none += fast.count == 0;
+            many += fast.count > 1;
+        }
+    }
+    EXPECT_GT(none, 20);
+    EXPECT_GT(many, 20);
 }
 
 TEST(SolverPaths, UniquenessHelperFollowsTheCount) {
