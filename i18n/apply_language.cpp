@@ -2,6 +2,7 @@
 // the language panel, and putting every text of the active language into its slot.
 #include "i18n/language_resources.h"
 #include "i18n/number_format.h"
+#include "i18n/system_language.h"
 #include "platform/log.h"
 #include "play/game_oyna.h"
 #include "storage/player_prefs_manager.h"
@@ -9,31 +10,11 @@
 #include <string_view>
 
 namespace ninesquare {
-namespace {
-
-// The language code of a device language ("tr", "zh-Hant", "pt-BR", ...): its primary subtag
-// decides; every language without a row of its own is English.
-int languageCodeOf(std::string_view deviceLanguage) {
-    const std::size_t cut = deviceLanguage.find_first_of("-_");
-    std::string primary(deviceLanguage.substr(0, cut));
-    for (char& c : primary) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    struct Row {
-        std::string_view primary;
-        int code;
-    };
-    static constexpr Row rows[] = {{"tr", 1}, {"de", 2}, {"fr", 3}, {"es", 4}, {"pt", 5}, {"it", 6},
-                                   {"zh", 8}, {"ja", 9}, {"ru", 10}, {"ko", 11}};
-    for (const Row& row : rows)
-        if (primary == row.primary) return row.code;
-    return LanguageResources::kEnglish;
-}
-
-}  // namespace
 
 void GameOyna::SistemDiliniBelirle() {
     SistemDili = PlayerPrefsManager::GetSistemDili();
     if (SistemDili != 0) return;  // a stored code always wins over the device language
-    SistemDili = languageCodeOf(scene().device().systemLanguage());
+    SistemDili = languageCodeForSystemLanguages(scene().device().preferredLanguages());
     PlayerPrefsManager::SetSistemDili(SistemDili);
 }
 
@@ -150,7 +131,7 @@ void GameOyna::DiliAyarla() {
     setText(GDPR_Panel_DevamBtnText, Devam_Str);
     setText(ReklamIzleLambaKazanPanelText, ReklamIzleLambaKazanPanelText_Str);
     setText(ReklamIzleCanKazanPanelReklamIzleText, ReklamIzleCanKazanPanelReklamIzleText_Str);
-    setText(totalScoreText, totalScore_Str + " : " + formatN0(toplamPuan));
+    setText(totalScoreText, totalScore_Str + " : " + formatN0(toplamPuan, SistemDili));
     OyunZorlukTextiDuzenle(suOynananZorluk, suOynananNo);
     setText(hamleText, hamle_Str + " : " + std::to_string(hamleGercekDeger));
     // A signed-in player keeps the games service's name in every language.

@@ -12,17 +12,17 @@ namespace ninesquare {
 namespace {
 
 constexpr std::array<Language, LanguageResources::kLanguageCount> kLanguages = {{
-    {1, "Tr", "Turkish", "Türkçe", "tr"},
-    {2, "Ge", "German", "Deutsch", "de"},
-    {3, "Fr", "French", "Français", "fr"},
-    {4, "Es", "Spanish", "Español", "es"},
-    {5, "Por", "Portuguese", "Português", "pt"},
-    {6, "It", "Italian", "Italiano", "it"},
-    {7, "Eng", "English", "English", "en"},
-    {8, "Chi", "Chinese", "中文", "zh-CN"},
-    {9, "Jp", "Japanese", "日本語", "ja"},
-    {10, "Rus", "Russian", "Русский", "ru"},
-    {11, "Kor", "Korean", "한국어", "ko"},
+    {1, "Tr", "Turkish", "Türkçe", "tr", "tr"},
+    {2, "Ge", "German", "Deutsch", "de", "de"},
+    {3, "Fr", "French", "Français", "fr", "fr"},
+    {4, "Es", "Spanish", "Español", "es", "es"},
+    {5, "Por", "Portuguese", "Português", "pt", "pt"},
+    {6, "It", "Italian", "Italiano", "it", "it"},
+    {7, "Eng", "English", "English", "en", "en"},
+    {8, "Chi", "Chinese", "中文", "zh-CN", "zh"},
+    {9, "Jp", "Japanese", "日本語", "ja", "ja"},
+    {10, "Rus", "Russian", "Русский", "ru", "ru"},
+    {11, "Kor", "Korean", "한국어", "ko", "ko"},
 }};
 
 constexpr bool languagesInCodeOrder() {

@@ -16,6 +16,7 @@ struct Language {
     std::string_view name;        // English name, for logs and tools: "Turkish"
     std::string_view nativeName;  // the language named in itself, for its button: "Türkçe"
     std::string_view fontTag;     // language tag that picks the font family: "tr", "zh-CN", "ja"
+    std::string_view systemTag;   // the primary language subtag of the systems that get it: "tr", "zh"
 };
 
 // All texts are views into static storage: they stay valid for the whole run, are never copied

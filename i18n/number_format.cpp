@@ -1,12 +1,39 @@
 // Number formats every screen shares.
 #include "i18n/number_format.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 namespace ninesquare {
 
-std::string formatN0(long long value, std::string_view separator) {
+const NumberFormat& numberFormatFor(int languageCode) {
+    static constexpr std::string_view kDot = ".", kComma = ",";
+    static constexpr std::string_view kNarrowNoBreakSpace = "\u202F", kNoBreakSpace = "\u00A0";
+    // Indexed by language code; slot 0 stands for every code without a language of its own.
+    static constexpr std::array<NumberFormat, 12> kFormats = {{
+        {kComma, 1},               // unknown codes: English
+        {kDot, 1},                 // 1 Turkish
+        {kDot, 1},                 // 2 German
+        {kNarrowNoBreakSpace, 1},  // 3 French
+        {kDot, 2},                 // 4 Spanish
+        {kDot, 1},                 // 5 Portuguese
+        {kDot, 1},                 // 6 Italian
+        {kComma, 1},               // 7 English
+        {kComma, 1},               // 8 Chinese
+        {kComma, 1},               // 9 Japanese
+        {kNoBreakSpace, 1},        // 10 Russian
+        {kComma, 1},               // 11 Korean
+    }};
+    const bool known = languageCode >= 1 && languageCode < static_cast<int>(kFormats.size());
+    return kFormats[known ? static_cast<std::size_t>(languageCode) : 0];
+}
+
+std::string formatN0(long long value, std::string_view separator) { return formatN0(value, NumberFormat{separator, 1}); }
+
+std::string formatN0(long long value, const NumberFormat& format) {
+    const std::string_view separator = format.groupSeparator;
     const bool negative = value < 0;
     // The magnitude as unsigned, so the smallest long long has one too.
     unsigned long long magnitude =
@@ -16,6 +43,10 @@ std::string formatN0(long long value, std::string_view separator) {
     out.reserve(digits.size() + digits.size() / 3 * separator.size() + 1);
     if (negative) out += '-';
     const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    if (digits.size() < 3 + static_cast<std::size_t>(std::max(1, format.minimumGroupingDigits))) {
+        out += digits;
+        return out;
+    }
     out.append(digits, 0, lead);
     for (std::size_t i = lead; i < digits.size(); i += 3) {
         out += separator;

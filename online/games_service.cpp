@@ -64,7 +64,7 @@ bool GameOyna::ConnectToGoogleServices() {
                          g.geciciInt = *r;
                          if (adopts(g.toplamPuan, g.geciciInt, 100000)) {
                              g.toplamPuan = g.geciciInt;
-                             setText(g.totalScoreText, formatN0(g.toplamPuan));
+                             setText(g.totalScoreText, formatN0(g.toplamPuan, g.SistemDili));
                              PlayerPrefsManager::SetToplamScore(g.toplamPuan);
                          }
                      });

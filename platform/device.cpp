@@ -1,24 +1,43 @@
 // Helpers shared by the device services of every front end.
 #include "platform/device.h"
 
-#include <cctype>
+#include <algorithm>
+#include <string_view>
 
 namespace ninesquare {
+namespace {
 
-std::string languageFromLocale(const std::string& locale) {
-    std::string first = locale.substr(0, locale.find(':'));  // LANGUAGE may list several
-    std::string base = first.substr(0, first.find_first_of(".@"));
-    std::size_t sep = base.find_first_of("_-");
-    std::string lang = base.substr(0, sep);
-    std::string region = sep == std::string::npos ? std::string() : base.substr(sep + 1);
-    for (char& c : lang) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (lang.empty() || lang == "c" || lang == "posix") return "en";
-    if (lang == "zh") {
-        if (region == "TW" || region == "HK" || region == "MO" || region == "HANT") return "zh-Hant";
-        return "zh-Hans";
+std::string valueOf(const std::function<const char*(const char*)>& getenv, const char* name) {
+    const char* v = getenv ? getenv(name) : nullptr;
+    return v ? std::string(v) : std::string();
+}
+
+// "C", "POSIX", "C.UTF-8", "C.utf8": the locale without a language of its own.
+bool isPlainLocale(std::string_view locale) {
+    const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+    return name == "C" || name == "POSIX";
+}
+
+}  // namespace
+
+std::vector<std::string> preferredLanguagesFromEnvironment(const std::function<const char*(const char*)>& getenv) {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = valueOf(getenv, name);
+        if (!locale.empty()) break;
     }
-    return lang;
+    if (locale.empty()) return {};
+    if (isPlainLocale(locale)) return {locale};
+    std::vector<std::string> out;
+    const std::string list = valueOf(getenv, "LANGUAGE");
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start) out.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    out.push_back(locale);
+    return out;
 }
 
 }  // namespace ninesquare

@@ -2,7 +2,9 @@
 // keeping the screen awake. The developer log is platform/log.h.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace ninesquare {
 
@@ -18,8 +20,10 @@ public:
     virtual ~Device() = default;
     virtual void vibrateShort() = 0;   // the 10 ms vibration
     virtual void vibrate() = 0;        // the standard vibration
-    // The system's language as a lower-case code ("en", "tr", "zh-Hans", ...); "en" if unknown.
-    virtual std::string systemLanguage() const = 0;
+    // The system's preferred languages, most preferred first, as the system spells them (BCP 47
+    // tags such as "de-DE" or POSIX locale names such as "de_DE.UTF-8"); empty when the system
+    // names none. languageCodeForSystemLanguages (i18n/system_language.h) turns it into a code.
+    virtual std::vector<std::string> preferredLanguages() const = 0;
     virtual LocalDate localDate() const = 0;
     // Hands the URL to the system; the URL is never passed through a shell.
     virtual void openUrl(const std::string& url) = 0;
@@ -28,13 +32,13 @@ public:
     virtual void keepScreenOn(bool on) = 0;
 };
 
-// Does nothing; language "en", date 2000-01-01. The scene falls back to it when no device is
+// Does nothing; languages {"en"}, date 2000-01-01. The scene falls back to it when no device is
 // given.
 class SilentDevice : public Device {
 public:
     void vibrateShort() override {}
     void vibrate() override {}
-    std::string systemLanguage() const override { return "en"; }
+    std::vector<std::string> preferredLanguages() const override { return {"en"}; }
     LocalDate localDate() const override { return {}; }
     void openUrl(const std::string&) override {}
     void quit() override {}
@@ -45,8 +49,12 @@ public:
 
 namespace ninesquare {
 
-// The language code of a POSIX locale string: "tr_TR.UTF-8" -> "tr", "zh_TW" -> "zh-Hant",
-// "zh_CN" -> "zh-Hans", "pt_BR" -> "pt"; "C", "POSIX" or empty -> "en".
-std::string languageFromLocale(const std::string& locale);
+// The preferred languages a POSIX environment names, read through `getenv` (which returns
+// nullptr for an unset variable). The message locale is the first of LC_ALL, LC_MESSAGES and LANG
+// that is set and not empty. When it is "C" or "POSIX" (any encoding) the list is just that
+// locale (English), and LANGUAGE is not honoured, as gettext does; otherwise the entries of the
+// colon-separated LANGUAGE come first, then the locale. Empty when none of the three is set: the
+// environment names no language and the front end asks the desktop.
+std::vector<std::string> preferredLanguagesFromEnvironment(const std::function<const char*(const char*)>& getenv);
 
 }  // namespace ninesquare

@@ -80,17 +80,17 @@ void GameOyna::SudokuBasariylaTamamlandi() {
     const int perLevel = ConstantValues::puanOyunZorlukIleCarpilipEklenecekPuan;
     const int perLife = ConstantValues::puanCan;
     setText(oyunPuaniText, puanPanelOyun_Str + " (100%)");
-    setText(oyunPuaniDeger, "+ " + formatN0(base));
+    setText(oyunPuaniDeger, "+ " + formatN0(base, SistemDili));
     setText(zorlukPuaniText, puanPanelZorluk_Str + " (" + suOynananZorlukStr + ")  (100%)");
-    setText(zorlukPuaniDeger, "+ " + formatN0(perLevel * d));
+    setText(zorlukPuaniDeger, "+ " + formatN0(perLevel * d, SistemDili));
     setText(CanPuaniText, puanPanelCan_Str + " (" + std::to_string(canSayisi) + "x" +
                               std::to_string(perLife) + ")");
-    setText(CanPuaniDeger, "+ " + formatN0(perLife * canSayisi));
+    setText(CanPuaniDeger, "+ " + formatN0(perLife * canSayisi, SistemDili));
     setText(oyunSuresiPuaniText, puanPanelOyunSuresi_Str + " (" + mmss + ")");
-    setText(oyunSuresiPuaniDeger, "- " + formatN0(roundedSeconds(t)));
+    setText(oyunSuresiPuaniDeger, "- " + formatN0(roundedSeconds(t), SistemDili));
     setText(puanSonucText, puanPanelKazanilanStr);
     kazanilanPuan = base + perLevel * d + perLife * canSayisi - static_cast<int>(std::floor(t));
-    setText(puanSonucDeger, formatN0(kazanilanPuan));
+    setText(puanSonucDeger, formatN0(kazanilanPuan, SistemDili));
     setText(tebriklerText, tebrikler_Str);
 
     // The puzzle's records; a stored 0 means no record yet.
@@ -148,7 +148,7 @@ void GameOyna::sudokuBasarisiz(const std::string& metin) {
     setText(oyunSuresiPuaniDeger, "- " + std::to_string(roundedSeconds(t)));
     setText(puanSonucText, puanPanelKazanilanStr);
     kazanilanPuan = completion + perLife * canSayisi + level - static_cast<int>(std::floor(t));
-    setText(puanSonucDeger, formatN0(kazanilanPuan));
+    setText(puanSonucDeger, formatN0(kazanilanPuan, SistemDili));
     setText(tebriklerText, kazanilanPuan >= 1 ? puanPanelCokAzPuanAldiniz_Str : puanPanelEksiPuanAldiniz_Str);
 
     LvExpBarGuncelle(kazanilanPuan, false);
@@ -242,7 +242,7 @@ void GameOyna::LvExpBarGuncelle(int alinanPuan, bool sudokuBasarilimi) {
     }
 
     toplamPuan = saturatedInt(static_cast<long long>(toplamPuan) + alinanPuan);
-    setText(totalScoreText, totalScore_Str + " : " + formatN0(toplamPuan));
+    setText(totalScoreText, totalScore_Str + " : " + formatN0(toplamPuan, SistemDili));
     if (draw) return;
     P::SetToplamScore(toplamPuan);
 

@@ -87,12 +87,12 @@ void GameOyna::start() {
     setText(nameText, name_Str);
     // 15.
     toplamPuan = PlayerPrefsManager::GetToplamScore();
-    setText(totalScoreText, formatN0(toplamPuan));
+    setText(totalScoreText, formatN0(toplamPuan, SistemDili));
     // 16.
     LvDeger = PlayerPrefsManager::GetLevel();
     setText(LvText, "Lv-" + std::to_string(LvDeger));
     // 17.
-    setText(totalScoreText, formatN0(toplamPuan));
+    setText(totalScoreText, formatN0(toplamPuan, SistemDili));
     // 18.
     setText(hamleText, "");
     hamleGercekDeger = 0;

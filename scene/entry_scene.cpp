@@ -4,6 +4,7 @@
 #include "board/cell_layout.h"
 #include "board/records.h"
 #include "i18n/language_resources.h"
+#include "i18n/system_language.h"
 #include "scene/record_dump.h"
 #include "scene/scene_kit.h"
 #include "tools/entry_tool.h"
@@ -20,20 +21,6 @@ constexpr float kBoardLeft = 26.0f, kBoardTop = 330.0f, kBoardSize = 1028.0f;
 constexpr float kPadding = 8.0f, kBlock = 332.0f, kBlockGap = 8.0f, kCell = 108.0f, kCellGap = 4.0f;
 
 const Color kInk = Color::fromBytes(0, 0, 0);
-
-// The column of the tool's texts for a device language: the language whose font tag has the
-// same primary subtag ("pt-BR" -> "pt"), else English.
-int languageFor(std::string_view device) {
-    const auto primary = [](std::string_view tag) {
-        std::string p(tag.substr(0, tag.find_first_of("-_")));
-        for (char& c : p) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        return p;
-    };
-    const std::string wanted = primary(device);
-    for (const Language& l : LanguageResources::languages())
-        if (primary(l.fontTag) == wanted) return l.code;
-    return LanguageResources::kEnglish;
-}
 
 void buildBoard(Scene& s, VeriGirisiManager& m, GameObject* screen) {
     VeriGirisiManager* c = &m;
@@ -150,7 +137,7 @@ VeriGirisiManager& buildEntrySceneObjects(Scene& s, int languageCode) {
 }
 
 void buildEntryScene(Scene& scene, AppServices& services) {
-    const int language = languageFor(scene.device().systemLanguage());
+    const int language = languageCodeForSystemLanguages(scene.device().preferredLanguages());
     VeriGirisiManager& m = buildEntrySceneObjects(scene, language);
     if (services.setTextLanguage) services.setTextLanguage(std::string(LanguageResources::language(language).fontTag));
     VeriGirisiManager* c = &m;

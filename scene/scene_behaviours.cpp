@@ -52,7 +52,12 @@ void FitTextHeight::fit() {
     if (t == nullptr) return;
     fitted_ = t->text();
     Rect r = gameObject().rect();
-    r.h = std::max(minHeight_, estimateHeight(fitted_, r.w, t->fontSize()));
+    // Measured in the fonts it is drawn in where the front end offers it (with half a line to
+    // spare for the rounding of other scales), else estimated.
+    const TextMeasure& measure = gameObject().scene().measureText();
+    const float needed = measure ? measure(fitted_, t->fontSize(), t->bold(), r.w).height + t->fontSize() * 0.5f
+                                 : estimateHeight(fitted_, r.w, t->fontSize());
+    r.h = std::max(minHeight_, needed);
     gameObject().setRect(r);
     if (bar_ != nullptr) {
         bar_->setSize(std::clamp(minHeight_ / r.h, 0.05f, 1.0f));

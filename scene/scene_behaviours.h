@@ -27,9 +27,9 @@ private:
     std::string trigger_;
 };
 
-// Keeps a long wrapped text's object as tall as its text (an estimate from its characters, a
-// little generous so nothing is cut) and its scroll bar's handle in proportion, whenever the
-// text changes.
+// Keeps a long wrapped text's object as tall as its text (measured through the scene's text
+// measure, else an estimate from its characters, a little generous so nothing is cut) and its
+// scroll bar's handle in proportion, whenever the text changes.
 class FitTextHeight : public Behaviour {
 public:
     // `handle` (may be null) is a child of the bar's object drawn as the bar's handle.

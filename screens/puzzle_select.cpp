@@ -99,7 +99,7 @@ void GameOyna::OyunSecPaneliAc(int zorluk) {
         }
 
         setText(button->child(1),
-                formatN0(PlayerPrefsManager::GetZorlukOyunKazanilanPuan(suSecilenZorluk, n)));
+                formatN0(PlayerPrefsManager::GetZorlukOyunKazanilanPuan(suSecilenZorluk, n), SistemDili));
         setText(button->child(2), formatMinutesSeconds(PlayerPrefsManager::GetZorlukOyunZaman(suSecilenZorluk, n)));
 
         const int lives = PlayerPrefsManager::GetZorlukOyunCan(suSecilenZorluk, n);

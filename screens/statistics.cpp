@@ -84,10 +84,10 @@ void Istatistik::panelDegerleriniHesaplaVeGuncelle() {
         Column& c = column(d);
         const int played = P::GetOynananOyunSayisi(d);
         const int won = P::GetKazanilanOyunSayisi(d);
-        GameOyna::setText(c.OynananOyunDeger, formatN0(played));
-        GameOyna::setText(c.KazanilanOyunDeger, formatN0(won));
-        GameOyna::setText(c.EnIyiPuanDeger, formatN0(P::GetEnIyiPuan(d)));
-        GameOyna::setText(c.EnIyiAdimDeger, formatN0(P::GetEnIyiAdim(d)));
+        GameOyna::setText(c.OynananOyunDeger, formatN0(played, SistemDili));
+        GameOyna::setText(c.KazanilanOyunDeger, formatN0(won, SistemDili));
+        GameOyna::setText(c.EnIyiPuanDeger, formatN0(P::GetEnIyiPuan(d), SistemDili));
+        GameOyna::setText(c.EnIyiAdimDeger, formatN0(P::GetEnIyiAdim(d), SistemDili));
 
         if (won != 0 && played != 0) geciciInt = static_cast<int>(static_cast<long long>(won) * 100 / played);
         GameOyna::setText(c.BasariYuzdesiDeger, basariYuzdesiMetni(won, played));

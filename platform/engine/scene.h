@@ -9,6 +9,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/components.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/text_fit.h"
 #include "platform/engine/types.h"
 
 #include <cstdint>
@@ -29,6 +30,9 @@ struct Services {
     Device* device = nullptr;
     AudioOut* audio = nullptr;
     ShareSheet* share = nullptr;
+    // Measures text in canvas units in the fonts of the interface language in use, as the front
+    // end draws it; empty where no fonts are loaded (the scene then estimates).
+    TextMeasure measureText = {};
 };
 
 using CallId = std::uint64_t;  // 0 is never a valid id
@@ -43,6 +47,7 @@ public:
     Device& device() const { return *device_; }
     AudioOut& audio() const { return *audio_; }
     ShareSheet& share() const { return *share_; }
+    const TextMeasure& measureText() const { return services_.measureText; }
 
     // Objects ---------------------------------------------------------------------------------
     // The invisible root: every top-level object is its child. Rect = the whole canvas.

@@ -4,22 +4,26 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace ninesquare {
 
 // Records each action as one line: "vibrate 10ms", "vibrate", "openUrl URL", "quit",
-// "keepScreenOn on" / "keepScreenOn off". Queries (language, date) answer the injected values
+// "keepScreenOn on" / "keepScreenOn off". Queries (languages, date) answer the injected values
 // and are not recorded.
 class RecordingDevice : public Device {
 public:
-    explicit RecordingDevice(std::string language = "en", LocalDate date = {2024, 1, 1})
-        : language_(std::move(language)), date_(date) {}
+    // `languages`: the preferred languages, most preferred first, separated by ':' ("nl:de");
+    // an empty string names none.
+    explicit RecordingDevice(const std::string& languages = "en", LocalDate date = {2024, 1, 1}) : date_(date) {
+        setLanguage(languages);
+    }
 
     void vibrateShort() override { calls_.push_back("vibrate 10ms"); }
     void vibrate() override { calls_.push_back("vibrate"); }
-    std::string systemLanguage() const override { return language_; }
+    std::vector<std::string> preferredLanguages() const override { return languages_; }
     LocalDate localDate() const override { return date_; }
     void openUrl(const std::string& url) override { calls_.push_back("openUrl " + url); }
     void quit() override {
@@ -31,7 +35,15 @@ public:
         screenKeptOn_ = on;
     }
 
-    void setLanguage(std::string code) { language_ = std::move(code); }
+    void setLanguage(const std::string& languages) {
+        languages_.clear();
+        for (std::size_t start = 0; start < languages.size();) {
+            const std::size_t end = std::min(languages.find(':', start), languages.size());
+            if (end > start) languages_.push_back(languages.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    void setLanguages(std::vector<std::string> tags) { languages_ = std::move(tags); }
     void setDate(LocalDate d) { date_ = d; }
     const std::vector<std::string>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
@@ -39,7 +51,7 @@ public:
     bool screenKeptOn() const { return screenKeptOn_; }
 
 private:
-    std::string language_;
+    std::vector<std::string> languages_;
     LocalDate date_;
     std::vector<std::string> calls_;
     bool quitRequested_ = false;

@@ -169,19 +169,25 @@ int runHeadless(const AppOptions& options, const AppProgram& program, std::optio
     RecordingAudio audio;
     FakeClipboard clipboard;
     ClipboardShareSheet share(clipboard);
-    Scene scene(Services{&device, &audio, &share});
-    // Fonts are loaded at the first screenshot only: a script without one never needs them.
+    // Fonts are loaded at the first screenshot or measure only: a script without one never
+    // needs them.
     std::unique_ptr<TextService> text;
     std::unique_ptr<Screenshots> shots;
     std::string language = "en";
     const auto screenshots = [&]() -> Screenshots& {
+        if (!text) text = std::make_unique<TextService>();
         if (!shots) {
-            text = std::make_unique<TextService>();
             shots = std::make_unique<Screenshots>(*text);
             shots->setLanguage(language);
         }
         return *shots;
     };
+    Services sceneServices{&device, &audio, &share};
+    sceneServices.measureText = [&](std::string_view s, float size, bool bold, float wrap) {
+        if (!text) text = std::make_unique<TextService>();
+        return text->measurer(fontLanguageFor(language), 1.0f, 1.0f)(s, size, bold, wrap);
+    };
+    Scene scene(sceneServices);
 
     AppServices services;
     services.store = store;
@@ -460,7 +466,11 @@ int Window::run() {
     renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
     shots_ = std::make_unique<Screenshots>(*text_);
     audio_ = std::make_unique<SdlAudioOut>();
-    scene_ = std::make_unique<Scene>(Services{&device_, audio_.get(), &share_});
+    Services sceneServices{&device_, audio_.get(), &share_};
+    sceneServices.measureText = [this](std::string_view s, float size, bool bold, float wrap) {
+        return text_->measurer(renderer_->fontLanguage(), 1.0f, 1.0f)(s, size, bold, wrap);
+    };
+    scene_ = std::make_unique<Scene>(sceneServices);
     services_.store = store_;
     services_.games = games_->service();
     services_.setTextLanguage = [this](const std::string& code) {
@@ -581,7 +591,8 @@ std::string appUsage(const AppProgram& program) {
         u += "  --prefs FILE  the preference store (else $NINESQUARE_PREFS, else\n"
              "                $XDG_DATA_HOME/ninesquare/prefs.db)\n";
     u += "  --script FILE run an automation script (\"-\" reads it from standard input)\n"
-         "  --lang CODE   headless: the system language the program sees (default en)\n"
+         "  --lang CODE   headless: the system language the program sees at its first start, a\n"
+         "                tag such as de, pt_BR or zh-Hant, or a list nl:de (default en)\n"
          "  --date DATE   headless: the local date the program sees (default 2024-01-01)\n"
          "  --size WxH    the window's starting size in screen points (default 540x960)\n";
     if (game) u += "  --player NAME headless: signs in to the games service as NAME (default: nobody signs in)\n";

@@ -330,19 +330,10 @@ void SceneRenderer::drawText(const Text& text, Rect world, Vec2 worldScale, floa
         req.lang = fontLang_;
         req.bold = text.bold();
         req.align = align;
-        req.wrapWidth = text.wrap() ? std::max(1, boxW) : 0;
-        // A text too large for its box is shrunk, down to half its size: wrapped text until it
-        // fits the height, a single line until it fits the width.
-        int size = requested;
-        const int smallest = std::max(1, requested / 2);
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            req.pixelSize = size;
-            const TextMetrics m = text_.measure(req);
-            const bool fits = text.wrap() ? (boxH <= 0 || m.height <= boxH) : (boxW <= 0 || m.width <= boxW);
-            if (fits || size <= smallest) break;
-            int next = text.wrap() ? size * 9 / 10 : std::min(size - 1, size * boxW / std::max(1, m.width));
-            size = std::max(smallest, std::min(next, size - 1));
-        }
+        // The size and the wrapping come from the label's fit, measured at this output's scale.
+        const TextFit fit = fitText(text, text_.measurer(fontLang_, std::fabs(worldScale.x) * scale_, unit));
+        req.wrapWidth = fit.wrapWidth > 0.0f ? std::max(1, boxW) : 0;
+        const int size = std::max(1, px(fit.fontSize * unit));
         req.pixelSize = size;
         TextMetrics m;
         SurfacePtr surface = text_.render(req, &m);

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 
@@ -15,36 +14,20 @@ void SdlDevice::vibrateShort() { Log::write("Device: vibrate 10 ms (no vibration
 
 void SdlDevice::vibrate() { Log::write("Device: vibrate (no vibration on a desktop)"); }
 
-std::string SdlDevice::systemLanguage() const {
-    std::string code;
+std::vector<std::string> SdlDevice::preferredLanguages() const {
+    // The environment first, in the order gettext reads it; a desktop that sets none of its
+    // locale variables (or keeps its languages elsewhere) answers through SDL.
+    std::vector<std::string> tags = preferredLanguagesFromEnvironment([](const char* name) { return std::getenv(name); });
+    if (!tags.empty()) return tags;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language) {
-            code = locales[0].language;
-            if (locales[0].country) code += std::string("-") + locales[0].country;
+        for (const SDL_Locale* l = locales; l->language != nullptr; ++l) {
+            std::string tag = l->language;
+            if (l->country) tag += std::string("-") + l->country;
+            tags.push_back(std::move(tag));
         }
         SDL_free(locales);
     }
-    if (code.empty()) {
-        for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* v = std::getenv(var);
-            if (v && *v) {
-                code = v;
-                break;
-            }
-        }
-        code = code.substr(0, code.find_first_of(".@"));
-        for (char& c : code) c = c == '_' ? '-' : c;
-    }
-    if (code.empty() || code == "C" || code == "POSIX") return "en";
-    std::string lower;
-    for (char c : code) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    // Chinese scripts: a region that writes Traditional Chinese gets zh-Hant, else zh-Hans.
-    if (lower.rfind("zh", 0) == 0) {
-        const bool traditional = lower.find("hant") != std::string::npos || lower.find("-tw") != std::string::npos ||
-                                 lower.find("-hk") != std::string::npos || lower.find("-mo") != std::string::npos;
-        return traditional ? "zh-Hant" : "zh-Hans";
-    }
-    return lower.substr(0, lower.find('-'));
+    return tags;
 }
 
 LocalDate SdlDevice::localDate() const {

@@ -1,4 +1,5 @@
-// Device services of the desktop window: the system language from SDL's preferred locales,
+// Device services of the desktop window: the preferred languages from the locale environment
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else from SDL's preferred locales,
 // the local date from the system clock, URLs through SDL_OpenURL, keep-awake through the
 // screen saver switch. A desktop has no vibration: it goes to the developer log.
 #pragma once
@@ -11,7 +12,7 @@ class SdlDevice : public Device {
 public:
     void vibrateShort() override;
     void vibrate() override;
-    std::string systemLanguage() const override;
+    std::vector<std::string> preferredLanguages() const override;
     LocalDate localDate() const override;
     void openUrl(const std::string& url) override;
     void quit() override { quit_ = true; }

@@ -23,6 +23,9 @@ int marginFor(int pixelSize) { return std::max(2, pixelSize / 8); }
 
 bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
 
+// Blanks that hold their neighbours together: French "Son\u00A0:" and "1\u202F234" never break.
+bool isNoBreakSpace(char32_t c) { return c == 0xA0 || c == 0x202F || c == 0x2007; }
+
 // Marks that need no glyph of their own: they ride with the run before them.
 bool isAttaching(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x200B && c <= 0x200F) || c == 0x2060 ||
@@ -339,6 +342,7 @@ TextService::Layout TextService::layout(const TextRequest& req) {
             if (breaksAnywhere(cp) || breaksAnywhere(prev)) ok = !isBlank(cp);
             if (noBreakBefore(cp) || noBreakAfter(prev)) ok = false;
             if (isBlank(prev) && !isBlank(cp) && !noBreakBefore(cp)) ok = true;
+            if (isNoBreakSpace(prev) || isNoBreakSpace(cp) || cp == 0x2060) ok = false;
             canBreak[k] = ok;
         }
 
@@ -356,44 +360,36 @@ TextService::Layout TextService::layout(const TextRequest& req) {
             return w;
         };
 
-        // Greedy filling: [start, end) ranges of codepoints per line.
+        // Greedy filling: [start, end) ranges of codepoints per line. A candidate line is measured
+        // whole: words measured one by one add up to less than the line they make.
         std::vector<std::pair<std::size_t, std::size_t>> ranges;
         if (req.wrapWidth <= 0 || n == 0) {
             ranges.emplace_back(0, n);
         } else {
             std::size_t lineStart = 0;
-            int lineWidth = 0;
             std::size_t k = 0;
             while (k < n) {
                 std::size_t e = k + 1;
                 while (e < n && !canBreak[e]) ++e;
                 std::size_t contentEnd = e;
                 while (contentEnd > k && isBlank(para[contentEnd - 1])) --contentEnd;
-                const int content = spanWidth(k, contentEnd);
-                const int full = content + spanWidth(contentEnd, e);
-                if (k > lineStart && lineWidth + content > req.wrapWidth) {
+                if (k > lineStart && spanWidth(lineStart, contentEnd) > req.wrapWidth) {
                     ranges.emplace_back(lineStart, k);
                     lineStart = k;
-                    lineWidth = 0;
                 }
-                if (k == lineStart && content > req.wrapWidth) {
+                if (k == lineStart && spanWidth(k, contentEnd) > req.wrapWidth) {
                     // A word wider than the line: break it between characters.
+                    out.metrics.brokeWord = true;
                     std::size_t a = k;
                     while (a < contentEnd) {
                         std::size_t b = a + 1;
                         while (b < contentEnd && spanWidth(a, b + 1) <= req.wrapWidth) ++b;
                         while (b < contentEnd && isAttaching(para[b])) ++b;
                         if (b < contentEnd) ranges.emplace_back(a, b);
-                        else {
-                            lineStart = a;
-                            lineWidth = spanWidth(a, e);
-                        }
+                        else lineStart = a;
                         a = b;
                     }
-                    k = e;
-                    continue;
                 }
-                lineWidth += full;
                 k = e;
             }
             ranges.emplace_back(lineStart, n);
@@ -444,6 +440,25 @@ TextService::Layout TextService::layout(const TextRequest& req) {
 }
 
 TextMetrics TextService::measure(const TextRequest& request) { return layout(request).metrics; }
+
+TextMeasure TextService::measurer(std::string lang, float unitX, float unitY) {
+    return [this, lang = std::move(lang), unitX, unitY](std::string_view text, float fontSize, bool bold,
+                                                        float wrapWidth) {
+        TextRequest req;
+        req.text = text;
+        req.lang = lang;
+        req.bold = bold;
+        req.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * unitY)));
+        req.wrapWidth = wrapWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(wrapWidth * unitX))) : 0;
+        const TextMetrics m = measure(req);
+        TextExtent e;
+        e.width = unitX > 0.0f ? static_cast<float>(m.width) / unitX : 0.0f;
+        e.height = unitY > 0.0f ? static_cast<float>(m.height) / unitY : 0.0f;
+        e.lines = m.lines;
+        e.brokeWord = m.brokeWord;
+        return e;
+    };
+}
 
 SurfacePtr TextService::render(const TextRequest& request, TextMetrics* metrics) {
     Layout l = layout(request);

@@ -2,6 +2,8 @@
 // through fontconfig by language, so every script the game speaks renders without empty boxes.
 #pragma once
 
+#include "platform/engine/text_fit.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -38,6 +40,7 @@ struct TextMetrics {
     int height = 0;     // first line's top to last line's bottom
     int lines = 0;
     int ascent = 0;     // of the first line: top to baseline
+    bool brokeWord = false;  // a word wider than wrapWidth was broken between letters
     // render() only: the blank border of the surface on every side (glyphs may overhang their
     // advance); the block's top-left corner lies at (margin, margin) in the surface.
     int margin = 0;
@@ -56,6 +59,9 @@ public:
 
     // Measures without drawing.
     TextMetrics measure(const TextRequest& request);
+    // A measure for fitText: label units times unitX / unitY are pixels (sizes round to whole
+    // pixels, as drawing does); `lang` as in TextRequest. The service must outlive it.
+    TextMeasure measurer(std::string lang, float unitX, float unitY);
     // Draws the block as white ink whose alpha is the coverage (tint it with a colour mod);
     // nullptr for text with no visible ink (empty or blanks only), with metrics still filled.
     SurfacePtr render(const TextRequest& request, TextMetrics* metrics = nullptr);

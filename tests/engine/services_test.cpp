@@ -21,13 +21,13 @@ TEST(Services, SceneHandsOutTheGivenServicesOrSilentOnes) {
                                                          "keepScreenOn on", "quit"}));
     EXPECT_TRUE(device.quitRequested());
     EXPECT_TRUE(device.screenKeptOn());
-    EXPECT_EQ(scene.device().systemLanguage(), "tr");
+    EXPECT_EQ(scene.device().preferredLanguages(), std::vector<std::string>{"tr"});
     EXPECT_EQ(scene.device().localDate(), (LocalDate{2025, 3, 14}));
 
     Scene plain;
     plain.device().vibrate();  // silent: nothing to observe, nothing crashes
     plain.audio().play("wrong", 1.0f);
-    EXPECT_EQ(plain.device().systemLanguage(), "en");
+    EXPECT_EQ(plain.device().preferredLanguages(), std::vector<std::string>{"en"});
 }
 
 TEST(Services, AudioSourcePlaysOneShotsScaledAndClamped) {
@@ -49,19 +49,6 @@ TEST(Services, AudioSourcePlaysOneShotsScaledAndClamped) {
     EXPECT_FLOAT_EQ(audio.played()[0].volume, 0.5f);
     EXPECT_FLOAT_EQ(audio.played()[1].volume, 0.25f);
     EXPECT_FLOAT_EQ(audio.played()[2].volume, 1.0f);
-}
-
-TEST(Services, LanguageFromLocale) {
-    struct Case {
-        const char* locale;
-        const char* code;
-    };
-    for (Case c : {Case{"tr_TR.UTF-8", "tr"}, Case{"de_DE@euro", "de"}, Case{"en_US", "en"}, Case{"C", "en"},
-                   Case{"POSIX", "en"}, Case{"", "en"}, Case{"zh_CN.UTF-8", "zh-Hans"}, Case{"zh_TW", "zh-Hant"},
-                   Case{"zh_HK.UTF-8", "zh-Hant"}, Case{"pt_BR", "pt"}, Case{"ja_JP.UTF-8", "ja"},
-                   Case{"KO_kr", "ko"}, Case{"ru:en", "ru"}, Case{"nl", "nl"}}) {
-        EXPECT_EQ(languageFromLocale(c.locale), c.code) << c.locale;
-    }
 }
 
 TEST(Services, Utf8RoundTripAndMalformedInput) {

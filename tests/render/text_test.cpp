@@ -1,10 +1,15 @@
 // The text service: every language's letters come from some font of its fallback chain, the
 // chain picks the right CJK face, and layout wraps and breaks lines as a reader expects.
+#include "i18n/language_resources.h"
+#include "i18n/number_format.h"
+#include "platform/engine/utf8.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/text_service.h"
 #include "scene/demo_scene.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ninesquare {
 namespace {
@@ -35,6 +40,58 @@ TEST(Text, EveryCodepointOfTheElevenLanguagesHasAFont) {
                 const auto missing = service().missingCodepoints(line.text, lang, bold);
                 EXPECT_TRUE(missing.empty()) << lang << ": " << hex(missing);
             }
+        }
+    }
+}
+
+// Every text of the catalogue, in every language, regular and bold, as the screens show it.
+TEST(Text, EveryCodepointOfEveryTextHasAFontInItsLanguage) {
+    for (const Language& language : LanguageResources::languages()) {
+        const std::string lang = fontLanguageFor(language.fontTag);
+        for (bool bold : {false, true}) {
+            for (TextKey key : kAllTextKeys) {
+                const auto missing = service().missingCodepoints(LanguageResources::text(language.code, key), lang, bold);
+                EXPECT_TRUE(missing.empty()) << language.name << " " << textKeyName(key) << (bold ? " bold: " : ": ")
+                                             << hex(missing);
+            }
+            const auto missing = service().missingCodepoints(formatN0(-1234567, language.code), lang, bold);
+            EXPECT_TRUE(missing.empty()) << language.name << " numbers: " << hex(missing);
+        }
+    }
+}
+
+// Han characters are drawn differently in Chinese, Japanese and Korean: each language's texts
+// take their CJK letters from that language's face of the collection, never another's.
+TEST(Text, ChineseJapaneseAndKoreanTextsTakeTheirOwnFace) {
+    if (service().fontFor(U'語', "ja").find("NotoSansCJK") == std::string::npos) GTEST_SKIP() << "no Noto Sans CJK here";
+    const struct {
+        int code;
+        const char* face;  // the face's index in the collection
+    } cases[] = {{8, "#2"}, {9, "#0"}, {11, "#1"}};
+    for (const auto& c : cases) {
+        const Language& language = LanguageResources::language(c.code);
+        const std::string lang = fontLanguageFor(language.fontTag);
+        for (bool bold : {false, true}) {
+            std::vector<char32_t> wrong;
+            std::string example;
+            for (TextKey key : kAllTextKeys) {
+                for (char32_t cp : utf8ToUtf32(LanguageResources::text(c.code, key))) {
+                    // Hangul Jamo, CJK symbols and punctuation, kana, Han, Hangul syllables, full-width forms.
+                    const bool cjk = (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0x9FFF) ||
+                                     (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+                                     (cp >= 0xFF00 && cp <= 0xFFEF);
+                    if (!cjk || cp == 0x3000 || std::find(wrong.begin(), wrong.end(), cp) != wrong.end()) continue;
+                    const std::string font = service().fontFor(cp, lang, bold);
+                    const bool own = font.find("NotoSansCJK") != std::string::npos &&
+                                     font.size() > 2 && font.compare(font.size() - 2, 2, c.face) == 0;
+                    if (!own) {
+                        wrong.push_back(cp);
+                        if (example.empty()) example = std::string(textKeyName(key)) + " from " + font;
+                    }
+                }
+            }
+            EXPECT_TRUE(wrong.empty()) << language.name << (bold ? " bold" : "") << ": " << hex(wrong) << "(" << example
+                                       << ")";
         }
     }
 }

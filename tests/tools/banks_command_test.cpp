@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,7 +30,9 @@ CommandRun run(const std::vector<std::string>& args) {
 
 fs::path freshDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::temp_directory_path() / (std::string("ninesquare-banks-") + info->name());
+    // The process id keeps two test runs on one machine (two configurations, two checkouts) apart.
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string("ninesquare-banks-") + info->name() + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     return dir;
 }
