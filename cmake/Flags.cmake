@@ -1,6 +1,10 @@
 # Warning and sanitizer flags shared by every target of the project.
 function(ninesquare_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 reports a false -Wrestrict inside std::string operator+ in optimised builds: keep
+  # every build type quiet, not only the strict one.
+  target_compile_options(${target} PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
   if(STRICT)
     # GCC 12 reports a false -Wrestrict inside std::string operator+.
     target_compile_options(${target} PRIVATE -Werror

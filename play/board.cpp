@@ -93,15 +93,15 @@ void GameOyna::RakamlariYerlestir(bool kontrolEtdenMiGeliyor) {
         if (r.buttonDeger != 0) {
             if (label != nullptr) {
                 label->setText(std::to_string(r.buttonDeger));
-                label->setColor(r.buttonGorunuyormuEnBastan ? colorSabitRakamText : colorGirilenRakamText);
+                setDigitColor(label, r.buttonGorunuyormuEnBastan ? colorSabitRakamText : colorGirilenRakamText);
             }
             if (r.buttonHataliRakammi && kontrolEtdenMiGeliyor) r.buttonHataliRakammGosterildiMi = true;
             if (r.buttonHataliRakammi && (hataliGosterilsinIsOn == 1 || r.buttonHataliRakammGosterildiMi)) {
-                if (label != nullptr) label->setColor(colorGirilenRakamHataliText);
+                markDigitWrong(label);
                 if (background != nullptr) background->setSprite(buttonSpriteSecili);
             }
         } else if (label != nullptr) {
-            label->setColor(colorDefaultRakamText);
+            setDigitColor(label, colorDefaultRakamText);
             label->setText("");
         }
         for (Text* t : part.notes)

@@ -59,7 +59,7 @@ void GameOyna::AlttakiButtonRakamBasildiIslem(int BttnrakamId, bool adimBackdenm
             s.buttonHataliRakammi = false;
             s.buttonDeger = 0;
             PlayerPrefsManager::SetGirilenDeger(s.buttonId, 0);
-            label->setColor(colorGirilenRakamText);
+            setDigitColor(label, colorGirilenRakamText);
             label->setText("");
         }
         image->setSprite(buttonSpriteDefault);
@@ -81,7 +81,7 @@ void GameOyna::AlttakiButtonRakamBasildiIslem(int BttnrakamId, bool adimBackdenm
                 kalanRakamlar[d] -= 1;
                 if (old != 0) kalanRakamlar[old] += 1;
             }
-            label->setColor(colorGirilenRakamText);
+            setDigitColor(label, colorGirilenRakamText);
             image->setColor(colorTiklananRakamBaglantiliButton);
             s.buttonHataliRakammi = d != s.buttonIlkDeger;
             seciliButtonOncekiDeger = old;
@@ -106,7 +106,7 @@ void GameOyna::AlttakiButtonRakamBasildiIslem(int BttnrakamId, bool adimBackdenm
             s.buttonHataliRakammi = true;
             s.buttonHataliRakammGosterildiMi = true;
             image->setColor(colorGirilenRakamHataliButton);
-            label->setColor(colorGirilenRakamHataliText);
+            markDigitWrong(label);
             image->setSprite(buttonSpriteSecili);
             seciliButtonOncekiDeger = old;
             s.buttonDeger = d;
@@ -155,7 +155,7 @@ void GameOyna::DeleteButtonBasildi(int DbuttonId) {
         s.buttonDeger = 0;
         PlayerPrefsManager::SetGirilenDeger(s.buttonId, 0);
         Text* label = digitLabel(cell);
-        label->setColor(colorGirilenRakamText);
+        setDigitColor(label, colorGirilenRakamText);
         if (Image* im = imageOf(&cell)) im->setColor(colorTiklananRakamBaglantiliButton);
         label->setText("");
         if (DbuttonId == 0) HamleSayisiniBirArtir(s.buttonId, 0, v);

@@ -169,6 +169,30 @@ GameObject* GameOyna::cellAt(int x, int y) const {
 
 Text* GameOyna::digitLabel(GameObject& cell) { return cell.getComponentInChildren<Text>(); }
 
+namespace {
+
+void showWrongShape(Text& label, bool on, const Color& color) {
+    GameObject* shape = label.gameObject().child(0);
+    if (shape == nullptr) return;
+    shape->setActive(on);
+    if (on)
+        if (Image* im = shape->getComponent<Image>()) im->setColor(color);
+}
+
+}  // namespace
+
+void GameOyna::setDigitColor(Text* label, const Color& color) {
+    if (label == nullptr) return;
+    label->setColor(color);
+    showWrongShape(*label, false, color);
+}
+
+void GameOyna::markDigitWrong(Text* label) {
+    if (label == nullptr) return;
+    label->setColor(colorGirilenRakamHataliText);
+    showWrongShape(*label, true, colorGirilenRakamHataliText);
+}
+
 GameObject* GameOyna::noteSlot(GameObject& cell, int k) {
     GameObject* notes = cell.child(1);
     return notes == nullptr || k < 0 ? nullptr : notes->child(static_cast<std::size_t>(k));

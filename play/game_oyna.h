@@ -590,6 +590,11 @@ public:
     GameObject* cellAt(int x, int y) const;
     // A cell's digit label (first text in its hierarchy) and note slot k (child k of child 1).
     static Text* digitLabel(GameObject& cell);
+    // The colour of a cell's digit label. Every digit colour goes through these two, so a wrong
+    // digit never rests on its red alone: the label's first child, when the scene gives it one,
+    // is a wrong-digit shape shown exactly while the label wears colorGirilenRakamHataliText.
+    static void setDigitColor(Text* label, const Color& color);  // hides the shape
+    void markDigitWrong(Text* label);                              // the red, and the shape
     static GameObject* noteSlot(GameObject& cell, int k);
     static bool anyNoteShown(GameObject& cell);
     // The first text label of an object's subtree (nullptr for a null object).

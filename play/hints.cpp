@@ -28,7 +28,7 @@ void selectedLook(GameOyna& g, GameObject& cell) {
         im->setSprite(g.buttonSpriteDefault);
         im->setColor(g.colorTiklananRakamButton);
     }
-    if (Text* t = GameOyna::digitLabel(cell)) t->setColor(g.colorGirilenRakamText);
+    GameOyna::setDigitColor(GameOyna::digitLabel(cell), g.colorGirilenRakamText);
 }
 
 }  // namespace

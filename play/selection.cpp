@@ -93,16 +93,16 @@ void GameOyna::ButtonRakamBasildi(int BttnrakamId) {
             image->setColor(colorDefaultRakamButton);
             image->setSprite(buttonSpriteDefault);
             if (c.buttonDeger == 0) {
-                label->setColor(colorDefaultRakamText);
+                setDigitColor(label, colorDefaultRakamText);
             } else if (c.buttonGorunuyormuEnBastan) {
-                label->setColor(colorSabitRakamText);
+                setDigitColor(label, colorSabitRakamText);
             } else if (c.buttonDeger == c.buttonIlkDeger) {
-                label->setColor(colorGirilenRakamText);
+                setDigitColor(label, colorGirilenRakamText);
             } else if (automatic || c.buttonHataliRakammGosterildiMi) {
-                label->setColor(colorGirilenRakamHataliText);
+                markDigitWrong(label);
                 image->setSprite(notButtonAktifMi ? buttonSpriteDefault : buttonSpriteSecili);
             } else {
-                label->setColor(colorGirilenRakamText);
+                setDigitColor(label, colorGirilenRakamText);
             }
         }
 
@@ -119,7 +119,7 @@ void GameOyna::ButtonRakamBasildi(int BttnrakamId) {
             if (c.buttonHataliRakammi && shown) {
                 fire(cell, "etkilendi");
                 image->setSprite(buttonSpriteSecili);
-                label->setColor(colorGirilenRakamHataliText);
+                markDigitWrong(label);
             }
         }
 
@@ -127,13 +127,13 @@ void GameOyna::ButtonRakamBasildi(int BttnrakamId) {
         if (c.buttonHataliRakammi && c.buttonDeger == s.buttonDeger && shown) {
             fire(cell, "etkilendi");
             image->setSprite(buttonSpriteSecili);
-            label->setColor(colorGirilenRakamHataliText);
+            markDigitWrong(label);
         }
         if (s.buttonHataliRakammi && c.buttonDeger == s.buttonDeger &&
             (hataliGosterilsinIsOn == 1 || c.buttonHataliRakammGosterildiMi)) {
             image->setSprite(buttonSpriteSecili);
             if (c.buttonHataliRakammi)
-                label->setColor(colorGirilenRakamHataliText);
+                markDigitWrong(label);
             else
                 image->setColor(colorTiklananRakamAyniRakamliBaglantiliButton);
         }

@@ -6,6 +6,7 @@
 #include "scene/game_scene.h"
 #include "scene/record_dump.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_behaviours.h"
 #include "scene/scene_parts.h"
 
 #include <array>
@@ -15,6 +16,9 @@ namespace ninesquare::scene_parts {
 namespace {
 
 using namespace scene_kit;
+
+// The veil that darkens the main panel into the block lines.
+const Color kBlockLines = ink::rgb(0, 0, 0, 100);
 
 // A short pulse that draws the eye to an object ("etkilendi").
 AnimationClip pulse(float peak) {
@@ -113,6 +117,10 @@ void buildBoard(Scene& s, GameOyna& g, GameObject* screen) {
     using B = BoardGeometry;
     Image* main = box(s, screen, "RakamPanelleriAna", Rect{B::kLeft, B::kTop, B::kSize, B::kSize}, ink::kTrack, 30.0f);
     main->gameObject().setTag("RakamPanelleriAna");
+    // The lines between the blocks: a dark veil over the main panel, seen only in the gaps the
+    // blocks leave, so they read clearly against the cells in both themes whatever the theme
+    // colours the panel.
+    box(s, &main->gameObject(), "RakamPanelleriAna.lines", Rect{0, 0, B::kSize, B::kSize}, kBlockLines, 30.0f);
     std::array<GameObject*, 10> blocks{};
     for (int bx = 0; bx < 3; ++bx) {
         for (int by = 0; by < 3; ++by) {
@@ -143,7 +151,14 @@ void buildBoard(Scene& s, GameOyna& g, GameObject* screen) {
             cell->addComponent<Animator>()->addClip(pulse(1.12f));
             // Child 0: the digit label (the first text in the cell).
             TextStyle digit{74, ink::kTitle, false, HAlign::Center, VAlign::Middle};
-            label(s, cell, name + ".digit", Rect{0, 0, B::kCell, B::kCell}, "", digit);
+            Text* digitText = label(s, cell, name + ".digit", Rect{0, 0, B::kCell, B::kCell}, "", digit);
+            // The digit's first child: the wrong-digit shape, a folded corner shown with the
+            // red (GameOyna::markDigitWrong), so a wrong digit does not rest on colour alone.
+            const float fold = 40.0f, inset = 9.0f;
+            box(s, &digitText->gameObject(), name + ".wrong", Rect{B::kCell - inset - fold, inset, fold, fold}, ink::kCard,
+                0.0f, "wrongMark")
+                ->gameObject()
+                .setActive(false);
             // Child 1: the note container; child k (1..9) is note slot k in a 3 x 3 layout.
             GameObject* notes = node(s, cell, name + ".notes", Rect{0, 0, B::kCell, B::kCell});
             TextStyle noteStyle{30, ink::kBody, false, HAlign::Center, VAlign::Middle};
@@ -155,8 +170,14 @@ void buildBoard(Scene& s, GameOyna& g, GameObject* screen) {
                                 std::to_string(k), noteStyle);
                 t->setEnabled(false);
             }
+            // Child 2: the outline of the selected cell (SelectionOutline shows it), drawn over
+            // the digit and the notes.
+            box(s, cell, name + ".outline", Rect{0, 0, B::kCell, B::kCell}, ink::kTitle, 0.0f, "outline")
+                ->gameObject()
+                .setActive(false);
         }
     }
+    main->gameObject().addComponent<SelectionOutline>();
 }
 
 void buildTools(Scene& s, GameOyna& g, GameObject* screen) {

@@ -6,6 +6,7 @@
 #include "scene/scene_kit.h"
 #include "scene/scene_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -59,7 +60,7 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
     };
     const Entry entries[] = {
         {"menuPanel.yeniOyunBaslat", &GameOyna::menuYeniOyun_Text, "menuYeniOyun_Text", "play", [c] { c->GecisPanoDegerlendir("yeniOyunBaslat"); }},
-        {"menuPanel.nasilOynanir", &GameOyna::menuNasilOynanir_Text, "menuNasilOynanir_Text", "info", [c] { c->MenuSecimiYapidi("nasilOynanir"); }},
+        {"menuPanel.nasilOynanir", &GameOyna::menuNasilOynanir_Text, "menuNasilOynanir_Text", "help", [c] { c->MenuSecimiYapidi("nasilOynanir"); }},
         {"menuPanel.istatistik", &GameOyna::menuIstatistik_Text, "menuIstatistik_Text", "stats", [c] { c->MenuSecimiYapidi("istatistik"); }},
         {"menuPanel.googlePlaySiralama", &GameOyna::menuGooglePlay_Text, "menuGooglePlay_Text", "trophy",
          [c] { c->MenuSecimiYapidi("googlePlaySiralama"); }},
@@ -67,18 +68,22 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
         {"menuPanel.oyVer", &GameOyna::menuOyVer_Text, "menuOyVer_Text", "star", [c] { c->MenuSecimiYapidi("oyVer"); }},
         {"menuPanel.paylas", &GameOyna::menuPaylas_Text, "menuPaylas_Text", "share", [c] { c->MenuSecimiYapidi("paylas"); }},
         {"menuPanel.dilsecimi", &GameOyna::menuDilSecimi_Text, "menuDilSecimi_Text", "language", [c] { c->MenuSecimiYapidi("dilsecimi"); }},
-        {"menuPanel.gizlilik", &GameOyna::menuGizlilik_Text, "menuGizlilik_Text", "info", [c] { c->MenuSecimiYapidi("gizlilik"); }},
+        {"menuPanel.gizlilik", &GameOyna::menuGizlilik_Text, "menuGizlilik_Text", "shield", [c] { c->MenuSecimiYapidi("gizlilik"); }},
         {"menuPanel.ExitGame", &GameOyna::menuCikis_Text, "menuCikis_Text", "close", [c] { c->ExitGame(); }},
     };
-    const float top = 150.0f, h = 112.0f, gap = 16.0f, w = card->rect().w - 80;
+    const float top = 150.0f, gap = 16.0f, w = card->rect().w - 80;
     float y = top;
     for (const Entry& e : entries) {
+        // The games-service entry reads on two lines in most languages: its row is taller, so
+        // its caption keeps the padding of the others.
+        const bool twoLines = std::string(e.name) == "menuPanel.googlePlaySiralama";
+        const float h = twoLines ? 140.0f : 112.0f;
         GameObject* b = button(s, card, e.name, Rect{40, y, w, h}, ink::kSecondary, 30.0f, e.onClick);
         // The trophy and the star keep their own gold; the plain glyphs take the accent.
         const bool gold = std::string(e.icon) == "trophy" || std::string(e.icon) == "star";
         box(s, b, std::string(e.name) + ".icon", Rect{32, (h - 56) * 0.5f, 56, 56}, gold ? ink::kCard : ink::kAccent, 0.0f,
             e.icon);
-        TextStyle caption{38, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
+        TextStyle caption{twoLines ? 34.0f : 38.0f, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
         g.*(e.text) = textObject(s, b, e.textName, Rect{116, 0, w - 140, h}, caption);
         y += h + gap;
     }
@@ -182,12 +187,13 @@ void buildSettings(Scene& s, GameOyna& g, GameObject* layer) {
         GameObject* b = button(s, card, "ayarlarPanel." + keyword, Rect{40, y, w, h}, ink::kSecondary, 34.0f, send);
         Image* picture = box(s, b, r.pictureName, Rect{28, (h - 96) * 0.5f, 96, 96}, ink::kAccent, 0.0f, r.sprite);
         if (r.picture != nullptr) g.*(r.picture) = &picture->gameObject();
-        const float captionRight = r.switchButton != nullptr ? 150.0f : 30.0f;
         TextStyle caption{38, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
-        g.*(r.caption) = textObject(s, b, r.captionName, Rect{148, 0, w - 148 - captionRight, h}, caption);
+        g.*(r.caption) = textObject(s, b, r.captionName, Rect{148, 0, w - 148 - 30, h}, caption);
         if (r.switchButton != nullptr) {
-            GameObject* sw = button(s, b, r.switchName, Rect{w - 136, (h - 104) * 0.5f, 104, 104}, ink::kTitle, 0.0f, send,
-                                    r.sprite);
+            // The row's second picture button follows the setting like the row's picture, but
+            // is not drawn a second time: every row shows one picture, at its start.
+            GameObject* sw = button(s, b, r.switchName, Rect{w - 136, (h - 104) * 0.5f, 104, 104}, ink::kTransparent, 0.0f,
+                                    send, r.sprite);
             g.*(r.switchButton) = sw;
         }
         y += h + gap;
@@ -403,16 +409,26 @@ void buildVote(Scene& s, GameOyna& g, GameObject* layer) {
 void buildLanguages(Scene& s, GameOyna& g, GameObject* layer) {
     GameOyna* c = &g;
     GameObject* card = nullptr;
-    const float w = (920 - 48 * 2 - 24) * 0.5f, h = 112.0f, gap = 22.0f;
-    g.dilPanel = panel(s, layer, "dilPanel", middle(920, 160 + 6 * (h + gap) + 26), card);
-    box(s, card, "dilPanel.icon", Rect{48, 36, 88, 88}, ink::kAccent, 0.0f, "language");
+    // Three columns; a short last row is centred, so no button stands alone at one side.
+    const int columns = 3;
+    const int count = static_cast<int>(LanguageResources::languages().size());
+    const int rows = (count + columns - 1) / columns;
+    const float cardW = 920, gap = 22.0f, w = (cardW - 48 * 2 - gap * (columns - 1)) / columns, h = 112.0f;
+    const float top = 160.0f;
+    g.dilPanel = panel(s, layer, "dilPanel", middle(cardW, top + static_cast<float>(rows) * (h + gap) - gap + 48), card);
+    // The title heads the panel as it heads the settings (LanguageMarks writes it in the
+    // language in use).
+    Text* title = label(s, card, "dilPanel.title", Rect{140, 24, cardW - 280, 110}, "", titleStyle(56));
     closeButton(s, card, "dilPanel:0", [c] { c->DilSecimiYapidi(0); });
     // The language in use is marked.
     auto* marks = card->addComponent<LanguageMarks>();
+    marks->title = title;
     int i = 0;
     for (const Language& lang : LanguageResources::languages()) {
         const int code = lang.code;
-        const Rect r{48 + static_cast<float>(i % 2) * (w + 24), 160 + static_cast<float>(i / 2) * (h + gap), w, h};
+        const int row = i / columns, inRow = std::min(columns, count - row * columns);
+        const float rowLeft = (cardW - (static_cast<float>(inRow) * w + static_cast<float>(inRow - 1) * gap)) * 0.5f;
+        const Rect r{rowLeft + static_cast<float>(i % columns) * (w + gap), top + static_cast<float>(row) * (h + gap), w, h};
         GameObject* b = button(s, card, "dilPanel:" + std::to_string(code), r, ink::kSecondary, 30.0f,
                                [c, code] { c->DilSecimiYapidi(code); });
         Text* name = label(s, b, "dilPanel:" + std::to_string(code) + ".name", Rect{16, 0, w - 32, h},

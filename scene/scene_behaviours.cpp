@@ -1,6 +1,7 @@
 // Small behaviours that are scene content.
 #include "scene/scene_behaviours.h"
 
+#include "i18n/language_resources.h"
 #include "play/game_oyna.h"
 #include "scene/scene_kit.h"
 
@@ -135,10 +136,41 @@ void PrivacyTabMarks::apply() {
 
 // ---- LanguageMarks -----------------------------------------------------------------------------
 
+GameObject* SelectionOutline::outlineOf(GameObject* cell) { return cell != nullptr ? cell->child(2) : nullptr; }
+
+Color SelectionOutline::ink() const {
+    const GameOyna* g = GameOyna::helper;
+    // The ink of the givens, unless the cell wears it as its background (a wrong digit just
+    // entered): then the wrong digit's colour, so the outline still shows.
+    const Image* background = g->seciliButton != nullptr ? g->seciliButton->getComponent<Image>() : nullptr;
+    if (background != nullptr && background->color().toBytes() == g->colorSabitRakamText.toBytes())
+        return g->colorGirilenRakamHataliText;
+    return g->colorSabitRakamText;
+}
+
+bool SelectionOutline::stale() const {
+    const GameOyna* g = GameOyna::helper;
+    return g != nullptr && (g->seciliButton != shownCell_ || ink().toBytes() != shownInk_);
+}
+
+void SelectionOutline::apply() {
+    const GameOyna* g = GameOyna::helper;
+    if (g == nullptr) return;
+    if (GameObject* old = outlineOf(shownCell_)) old->setActive(false);
+    shownCell_ = g->seciliButton;
+    const Color colour = ink();
+    shownInk_ = colour.toBytes();
+    if (GameObject* now = outlineOf(shownCell_)) {
+        now->setActive(true);
+        if (Image* im = now->getComponent<Image>()) im->setColor(colour);
+    }
+}
+
 int LanguageMarks::current() { return GameOyna::helper != nullptr ? GameOyna::helper->SistemDili : 0; }
 
 void LanguageMarks::apply() {
     shown_ = current();
+    if (title != nullptr) title->setText(std::string(LanguageResources::text(shown_, TextKey::dilSecimi)));
     for (const Choice& choice : choices) {
         const bool on = choice.code == shown_;
         if (choice.button != nullptr)

@@ -102,6 +102,27 @@ private:
     int shown_ = -2;
 };
 
+// Outlines the selected cell (the controller's seciliButton) in the ink of the givens (in the
+// wrong digit's colour on a cell whose background wears that ink), so the selection shows by a
+// shape as well as by its colour. The outline is child 2 of every cell.
+class SelectionOutline : public Behaviour {
+public:
+    void start() override { apply(); }
+    void update(float) override {
+        if (stale()) apply();
+    }
+    bool needsFrames() const override { return stale(); }
+    // The outline object of a cell (nullptr when it has none).
+    static GameObject* outlineOf(GameObject* cell);
+
+private:
+    Color ink() const;
+    bool stale() const;
+    void apply();
+    GameObject* shownCell_ = nullptr;
+    std::array<int, 4> shownInk_{};
+};
+
 // Marks on the language panel the button of the language in use (the controller's code), so
 // the player sees which one is chosen; the others keep the plain look.
 class LanguageMarks : public Behaviour {
@@ -112,6 +133,7 @@ public:
         Text* caption = nullptr;
     };
     std::vector<Choice> choices;
+    Text* title = nullptr;  // the panel's title, "Languages" in the language in use
 
     void update(float) override {
         if (stale()) apply();

@@ -319,7 +319,7 @@ void buildTutorial(Scene& s, GameOyna& g, GameObject* layer) {
     g.NasilOynanirAdimTextPanel = card;
     layout->card = card;
     GameObject* badge = &box(s, card, "nasilOynanirPanel.icon", Rect{40, 30, 80, 80}, ink::kAccentSoft, 40.0f)->gameObject();
-    box(s, badge, "nasilOynanirPanel.icon.glyph", Rect{18, 18, 44, 44}, ink::kAccent, 0.0f, "info");
+    box(s, badge, "nasilOynanirPanel.icon.glyph", Rect{18, 18, 44, 44}, ink::kAccent, 0.0f, "help");
     g.nasilOynanir_Title = &label(s, card, "nasilOynanir_Title", Rect{140, 26, kCardW - 140 - 280, 88}, "",
                                   TextStyle{46, ink::kTitle, true, HAlign::Left, VAlign::Middle})
                                 ->gameObject();

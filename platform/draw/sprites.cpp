@@ -29,7 +29,8 @@ SpriteLayer ring(float radius, float rim, Color tint = {1, 1, 1, 1}, bool own = 
 const std::map<std::string, SpriteLook, std::less<>>& registry() {
     static const std::map<std::string, SpriteLook, std::less<>> looks = [] {
         std::map<std::string, SpriteLook, std::less<>> m;
-        const float cell = 0.10f;
+        // Small enough that where four cells meet no dot of the panel shows at small sizes.
+        const float cell = 0.05f;
         m["cell"] = {{box(cell)}};
         m["cellEmphasis"] = {{box(cell), ring(cell, 0.07f, {0.72f, 0.72f, 0.72f, 1.0f})}};
         m["cellWrong"] = {{box(cell), ring(cell, 0.07f, {0.86f, 0.20f, 0.20f, 1.0f}, true)}};
@@ -40,6 +41,7 @@ const std::map<std::string, SpriteLook, std::less<>>& registry() {
         m["circle"] = {{box(0.5f)}};
         m["ring"] = {{ring(0.5f, 0.1f)}};
         m["frame"] = {{ring(cell, 0.04f)}};
+        m["outline"] = {{ring(cell, 0.075f)}};
         for (const auto& icon : embeddedIcons()) {
             if (m.count(icon.name)) continue;
             SpriteLayer l;

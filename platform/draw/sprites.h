@@ -3,7 +3,7 @@
 //
 // Shapes (rounded, anti-aliased; radii are fractions of the shorter side of the drawn box):
 //   ""              a plain box of the colour; Image::cornerRadius (canvas units) rounds it
-//   "cell"          a board cell: a box with softly rounded corners (radius 0.10)
+//   "cell"          a board cell: a box with softly rounded corners (radius 0.05)
 //   "cellEmphasis"  the emphasised cell or an enabled pad button: "cell" with a darker rim of
 //                   the same colour (rim 0.07 of the side, 72 % brightness)
 //   "cellWrong"     a conflicting cell in the bank checker: "cell" with a red rim
@@ -14,15 +14,16 @@
 //                   the box is square)
 //   "ring"          the outline of "circle", rim 0.1 of the side
 //   "frame"         the outline of "cell", rim 0.04 of the side
+//   "outline"       the selected cell's outline: the outline of "cell", rim 0.075 of the side
 // Icons: every file of data/icons names a look by its file name without ".svg", drawn to fit
 // the box with its aspect kept (for example "undo", "delete", "note", "check", "magnifier",
 // "lamp", "lampAd", "heartFull", "heartEmpty", "menu", "replay", "settings", "soundOn",
 // "soundOff", "vibrationOn", "vibrationOff", "checkOn", "checkOff", "themeLight", "themeDark",
 // "arrowLeft", "arrowRight", "arrowUp", "arrowDown", "close", "trophy", "star", "starEmpty",
-// "language", "share", "stats", "info", "gift", "play", "home", "nextStep", the pointers
-// "pointUp" and "pointDown"). One-colour icons are white
-// and take the Image's colour; the hearts, lamps, trophy and stars keep their own colours
-// under a white Image.
+// "language", "share", "stats", "info", "gift", "play", "home", "help", "shield", "nextStep",
+// the pointers "pointUp" and "pointDown", "wrongMark": a wrong digit's folded corner). One-colour
+// icons are white and take the Image's colour; the hearts, lamps, trophy and stars keep their
+// own colours under a white Image.
 // An unknown name draws as a plain box (and writes one developer-log line per name).
 #pragma once
 

@@ -69,6 +69,12 @@ protected:
             ASSERT_GE(cr.buttonDeger, 0);
             ASSERT_LE(cr.buttonDeger, 9);
             ++held[static_cast<std::size_t>(cr.buttonDeger)];
+            // A wrong digit shown red carries its shape too, and nothing else does.
+            const bool red = GameOyna::digitLabel(at(c))->color().toBytes() == g->colorGirilenRakamHataliText.toBytes();
+            const GameObject* shape = GameOyna::digitLabel(at(c))->gameObject().child(0);
+            ASSERT_NE(shape, nullptr);
+            ASSERT_EQ(shape->activeInHierarchy(), red) << cellName(c);
+            wrongShapesSeen += red;
             if (cr.buttonGorunuyormuEnBastan) {
                 ASSERT_EQ(cr.buttonDeger, cr.buttonIlkDeger) << cellName(c);
                 for (int k = 1; k <= 9; ++k) ASSERT_FALSE(note(c, k)) << cellName(c);
@@ -117,6 +123,7 @@ protected:
     }
 
     std::map<std::tuple<int, int>, int> ids;
+    long wrongShapesSeen = 0;
     std::array<GameObject*, 81> cells{};
     std::array<const Text*, 10> padCounts{};
     Selectable* undoButton = nullptr;
@@ -224,6 +231,7 @@ TEST_P(RandomPlay, ThousandsOfPressesKeepTheBoardAndTheSavedGameConsistent) {
     EXPECT_GT(restarts, 5);
     EXPECT_GT(wins, 0);
     EXPECT_GT(losses, 0);
+    EXPECT_GT(wrongShapesSeen, 1000);
     std::printf("random play (%s): %d wins, %d losses, %d restarts, %d mode switches, %d undos\n",
                 automatic ? "automatic" : "manual", wins, losses, restarts, switches, undos);
 }

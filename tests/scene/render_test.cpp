@@ -76,7 +76,9 @@ TEST_F(RenderTest, TheFreshBoardInTheLightTheme) {
     const auto [gx, gy] = centre(BoardGeometry::cellRect(1, 2));  // the given 3
     const auto [ex, ey] = centre(BoardGeometry::cellRect(1, 1));  // an empty cell
     const Rect first = BoardGeometry::cellRect(1, 3), second = BoardGeometry::cellRect(1, 4);
-    EXPECT_TRUE(near(c.pixel(static_cast<int>((first.x + first.w + second.x) / 2), gy), {191, 191, 191}));
+    // Between blocks the main panel (191) shows under the dark veil of the block lines, at
+    // better than 4:1 against the white cells.
+    EXPECT_TRUE(near(c.pixel(static_cast<int>((first.x + first.w + second.x) / 2), gy), {116, 116, 116}));
     const Rect a = BoardGeometry::cellRect(1, 1), b = BoardGeometry::cellRect(1, 2);
     EXPECT_TRUE(near(c.pixel(static_cast<int>((a.x + a.w + b.x) / 2), gy), {220, 220, 220}));
     // A given shows black ink on white; an empty cell is white all through.
