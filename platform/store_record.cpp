@@ -1,6 +1,8 @@
 // The store's one-record text form (see store_record.h): a writer and a strict small reader.
 #include "platform/store_record.h"
 
+#include "platform/engine/dump.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,27 +13,7 @@
 namespace ninesquare {
 namespace {
 
-void appendString(std::string& out, std::string_view s) {
-    out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
-}
+void appendString(std::string& out, std::string_view s) { out += jsonQuoted(s); }
 
 void appendUtf8(std::string& out, unsigned cp) {
     if (cp < 0x80) {

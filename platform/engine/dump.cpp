@@ -9,7 +9,17 @@
 namespace ninesquare {
 namespace {
 
-std::string quoted(std::string_view s) {
+
+std::string colorJson(const Color& c) {
+    const auto b = c.toBytes();
+    return "[" + std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + "," +
+           std::to_string(b[3]) + "]";
+}
+
+
+}  // namespace
+
+std::string jsonQuoted(std::string_view s) {
     std::string out = "\"";
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
@@ -34,15 +44,6 @@ std::string quoted(std::string_view s) {
     return out + "\"";
 }
 
-std::string colorJson(const Color& c) {
-    const auto b = c.toBytes();
-    return "[" + std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + "," +
-           std::to_string(b[3]) + "]";
-}
-
-
-}  // namespace
-
 namespace {
 
 std::string fieldValueJson(const std::variant<std::int64_t, double, bool, std::string>& v) {
@@ -54,7 +55,7 @@ std::string fieldValueJson(const std::variant<std::int64_t, double, bool, std::s
         std::snprintf(buf, sizeof buf, "%.9g", *d);
         return buf;
     }
-    return quoted(std::get<std::string>(v));
+    return jsonQuoted(std::get<std::string>(v));
 }
 
 bool hasPressable(const GameObject& o) {
@@ -68,12 +69,12 @@ bool hasPressable(const GameObject& o) {
 std::string dumpObject(const GameObject& o) {
     const Text* text = o.getComponent<Text>();
     const Image* image = o.getComponent<Image>();
-    std::string s = "{\"name\":" + quoted(o.name()) + ",\"tag\":" + quoted(o.tag()) +
+    std::string s = "{\"name\":" + jsonQuoted(o.name()) + ",\"tag\":" + jsonQuoted(o.tag()) +
                     ",\"active\":" + (o.activeInHierarchy() ? "true" : "false");
-    s += ",\"text\":" + (text ? quoted(text->text()) : std::string("null"));
+    s += ",\"text\":" + (text ? jsonQuoted(text->text()) : std::string("null"));
     s += ",\"textColor\":" + (text ? colorJson(text->color()) : std::string("null"));
     s += ",\"imageColor\":" + (image ? colorJson(image->color()) : std::string("null"));
-    s += ",\"sprite\":" + (image ? quoted(image->sprite()) : std::string("null"));
+    s += ",\"sprite\":" + (image ? jsonQuoted(image->sprite()) : std::string("null"));
     s += std::string(",\"pressable\":") + (hasPressable(o) ? "true" : "false");
     for (const auto& c : o.components()) {
         const auto* record = dynamic_cast<const DumpRecord*>(c.get());
@@ -83,7 +84,7 @@ std::string dumpObject(const GameObject& o) {
         s += ",\"record\":{";
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i) s += ",";
-            s += quoted(fields[i].name) + ":" + fieldValueJson(fields[i].value);
+            s += jsonQuoted(fields[i].name) + ":" + fieldValueJson(fields[i].value);
         }
         s += "}";
         break;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -29,5 +30,8 @@ public:
 // textColor (of its Text, else null), imageColor and sprite (of its Image, else null),
 // pressable, and record when a component is a DumpRecord. Colours are four integers 0..255.
 std::string dumpObject(const GameObject& object);
+
+// `s` as a JSON string, quotes included (control characters escaped).
+std::string jsonQuoted(std::string_view s);
 
 }  // namespace ninesquare

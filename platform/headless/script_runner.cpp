@@ -1,6 +1,8 @@
 // The automation script language: parsing, executing, keys and dumps (see script_runner.h).
 #include "platform/headless/script_runner.h"
 
+#include "platform/engine/dump.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,31 +57,6 @@ std::optional<double> number(std::string_view w) {
     return v;
 }
 
-std::string quoted(std::string_view s) {
-    std::string out = "\"";
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    return out + "\"";
-}
-
 // A name from the script as an error message shows it: quoted, and cut to its first 80
 // characters (whole UTF-8 sequences) with "..." after.
 std::string quotedName(std::string_view s) {
@@ -90,8 +67,8 @@ std::string quotedName(std::string_view s) {
         while (cut < s.size() && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) ++cut;
         ++chars;
     }
-    if (cut >= s.size()) return quoted(s);
-    return quoted(s.substr(0, cut)) + "...";
+    if (cut >= s.size()) return jsonQuoted(s);
+    return jsonQuoted(s.substr(0, cut)) + "...";
 }
 
 }  // namespace
@@ -254,7 +231,7 @@ void ScriptRunner::execute(const ScriptCommand& c) {
                     note(c.line, "press " + c.text + ": not pressable, nothing happened");
                     break;
                 case PressOutcome::Covered:
-                    note(c.line, "press " + c.text + ": covered by " + quoted(panel) + ", nothing happened");
+                    note(c.line, "press " + c.text + ": covered by " + jsonQuoted(panel) + ", nothing happened");
                     break;
             }
             input();
@@ -270,7 +247,7 @@ void ScriptRunner::execute(const ScriptCommand& c) {
             if (r.outcome == KeyResult::Outcome::NoObject)
                 note(c.line, name + ": no object named " + quotedName(r.target) + ", nothing happened");
             else if (r.outcome == KeyResult::Outcome::NotPressable && !r.coveredBy.empty())
-                note(c.line, name + ": " + r.target + " is covered by " + quoted(r.coveredBy) + ", nothing happened");
+                note(c.line, name + ": " + r.target + " is covered by " + jsonQuoted(r.coveredBy) + ", nothing happened");
             else if (r.outcome == KeyResult::Outcome::NotPressable)
                 note(c.line, name + ": " + r.target + " is not pressable, nothing happened");
             else if (r.outcome == KeyResult::Outcome::NoHook && c.key.kind == AppKey::Kind::BankChecker)

@@ -2,6 +2,8 @@
 // reading and the one-transaction saves.
 #include "platform/sqlite/games_db.h"
 
+#include "platform/sqlite/move_aside.h"
+
 #include "platform/log.h"
 
 #include <sqlite3.h>
@@ -30,7 +32,6 @@ const char* const kTables[] = {
     "CREATE TABLE scores(board TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT NULL, "
     "submitted_at INTEGER NOT NULL, PRIMARY KEY(board, player)) WITHOUT ROWID",
 };
-const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 
 enum class Verdict { Ok, Unreadable, Unusable, Busy, Newer };
 
@@ -178,65 +179,6 @@ struct Attempt {
     std::string reason;
 };
 
-std::string stamp(std::chrono::system_clock::time_point when) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(when);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                  tm.tm_min, tm.tm_sec);
-    return buf;
-}
-
-bool taken(const std::string& name) {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(name, ec))) return true;
-    for (const char* suffix : kCompanions)
-        if (fs::exists(fs::symlink_status(name + suffix, ec))) return true;
-    return false;
-}
-
-bool renameNoReplace(const std::string& from, const std::string& to, std::string& error) {
-#if defined(__linux__) && defined(RENAME_NOREPLACE)
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) {
-        error = std::strerror(errno);
-        return false;
-    }
-#endif
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(to, ec))) {
-        error = "the name is taken";
-        return false;
-    }
-    fs::rename(from, to, ec);
-    if (ec) error = ec.message();
-    return !ec;
-}
-
-// Moves the file and its SQLite companions to a free "<path>.broken-STAMP" name.
-std::string moveAside(const std::string& path, const WallClock& clock, std::string& error) {
-    const std::string base = path + ".broken-" + stamp(clock());
-    std::string aside;
-    for (int n = 1; n < 1000 && aside.empty(); ++n) {
-        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        if (!taken(candidate)) aside = candidate;
-    }
-    if (aside.empty()) {
-        error = "no free name beside it";
-        return {};
-    }
-    if (!renameNoReplace(path, aside, error)) return {};
-    for (const char* suffix : kCompanions) {
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(path + suffix, ec))) continue;
-        if (!renameNoReplace(path + suffix, aside + suffix, error)) {
-            error = "moved the file to " + aside + " but not its " + suffix + " file: " + error;
-            return {};
-        }
-    }
-    return aside;
-}
 
 }  // namespace
 
