@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <variant>
 
 namespace ninesquare {
@@ -92,8 +93,8 @@ std::string key(const char* stem, int a, int b) { return key(stem, a) + "_" + st
 void reportBad(const std::string& k) { Log::write("stored value out of range, default used: " + k); }
 
 // True when the value under k (if any) is one the game could have written.
-bool storedValueFits(Family f, const std::string& k) {
-    const PreferenceStore::Value* v = P::store().find(k);
+// True when `v` (absent: nullptr) is a value the game could have written under a key of `f`.
+bool fits(Family f, const PreferenceStore::Value* v) {
     if (v == nullptr) return true;
     const KeyRule& rule = kRules[f];
     if (static_cast<std::size_t>(v->index()) != static_cast<std::size_t>(rule.kind)) return false;
@@ -104,23 +105,24 @@ bool storedValueFits(Family f, const std::string& k) {
     return true;
 }
 
-int readInt(Family f, const std::string& k) {
-    const auto fallback = static_cast<int>(kRules[f].fallback);
-    if (!storedValueFits(f, k)) {
+bool storedValueFits(Family f, const std::string& k) { return fits(f, P::store().find(k)); }
+
+// One lookup a read: the value found is both checked and returned.
+template <class T>
+T readChecked(Family f, const std::string& k) {
+    const auto fallback = static_cast<T>(kRules[f].fallback);
+    const PreferenceStore::Value* v = P::store().find(k);
+    if (!fits(f, v)) {
         reportBad(k);
         return fallback;
     }
-    return P::store().getInt(k, fallback);
+    if (v == nullptr) return fallback;
+    if constexpr (std::is_same_v<T, int>) return std::get<std::int32_t>(*v);
+    else return std::get<float>(*v);
 }
 
-float readFloat(Family f, const std::string& k) {
-    const auto fallback = static_cast<float>(kRules[f].fallback);
-    if (!storedValueFits(f, k)) {
-        reportBad(k);
-        return fallback;
-    }
-    return P::store().getFloat(k, fallback);
-}
+int readInt(Family f, const std::string& k) { return readChecked<int>(f, k); }
+float readFloat(Family f, const std::string& k) { return readChecked<float>(f, k); }
 
 int readInt(Family f) { return readInt(f, kRules[f].stem); }
 float readFloat(Family f) { return readFloat(f, kRules[f].stem); }
