@@ -4,6 +4,7 @@
 #include "play/game_oyna.h"
 #include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 
 #include <algorithm>
@@ -91,16 +92,24 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
     // The menu's card slides in from the top and out again while the dimmed backdrop fades, so
     // the backdrop always covers the whole board; the end of the way out closes the menu.
     menu->addComponent<MenuGecisScrpt>();
-    const float home = card->rect().y, travel = 360.0f;
     auto* cardAnim = card->addComponent<Animator>();
-    AnimationClip cardIn;
-    cardIn.name = "UsttenGir";
-    cardIn.tween(TweenProperty::Y, 0.0f, 0.32f, home - travel, home, Ease::OutCubic);
-    AnimationClip cardOut;
-    cardOut.name = "UsttenCik";
-    cardOut.tween(TweenProperty::Y, 0.0f, 0.26f, home, home - travel, Ease::InCubic);
-    cardAnim->addClip(cardIn);
-    cardAnim->addClip(cardOut);
+    // The way in and out ends where the layout puts the card.
+    const auto slide = [cardAnim](float home) {
+        const float travel = 360.0f;
+        AnimationClip cardIn;
+        cardIn.name = "UsttenGir";
+        cardIn.tween(TweenProperty::Y, 0.0f, 0.32f, home - travel, home, Ease::OutCubic);
+        AnimationClip cardOut;
+        cardOut.name = "UsttenCik";
+        cardOut.tween(TweenProperty::Y, 0.0f, 0.26f, home, home - travel, Ease::InCubic);
+        cardAnim->addClip(cardIn);
+        cardAnim->addClip(cardOut);
+    };
+    const float portraitHome = card->rect().y;
+    slide(portraitHome);
+    SceneLayout::of(s).custom([slide, card, portraitHome](Vec2 canvas) {
+        slide(canvas.x > canvas.y ? card->rect().y : portraitHome);
+    });
     auto* anim = menu->addComponent<Animator>();
     AnimationClip in;
     in.name = "UsttenGir";
