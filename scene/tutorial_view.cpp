@@ -381,6 +381,10 @@ void buildTutorial(Scene& s, GameOyna& g, GameObject* layer) {
                               ink::kTrack, dot * 0.5f);
 
     g.onTutorialPage = [layout] { layout->apply(); };
+    // A new canvas moves the marks and the text panel at once, not at the next frame.
+    SceneLayout::of(s).custom([layout](Vec2) {
+        if (layout->gameObject().activeInHierarchy()) layout->apply();
+    });
     p->setActive(false);
 }
 

@@ -47,6 +47,7 @@ public:
         renderer_.fitToPage();
         session_ = std::make_unique<GameSession>(Services{&device_, &audio_, &share_}, *store_, buildScene,
                                                  [this](const std::string& code) { renderer_.setLanguage(code); });
+        session_->setOutputSize(renderer_.width(), renderer_.height());
     }
 
     void start() {
@@ -64,7 +65,11 @@ public:
 
     // ---- drawing and the loop ---------------------------------------------------------------
     void present(bool full = false) {
-        if (renderer_.fitToPage()) full = true;
+        // A page turned or resized wider than tall lays the game out in landscape.
+        if (renderer_.fitToPage()) {
+            full = true;
+            session_->setOutputSize(renderer_.width(), renderer_.height());
+        }
         renderer_.paint(session_->scene(), full || redrawAll_);
         redrawAll_ = false;
         session_->markDrawn();
@@ -313,6 +318,10 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
     game->redrawAll();
     return EM_FALSE;
 }
+EM_BOOL onOrientation(int, const EmscriptenOrientationChangeEvent*, void*) {
+    game->redrawAll();
+    return EM_FALSE;
+}
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     game->visibility(e->hidden != 0);
     return EM_FALSE;
@@ -363,6 +372,7 @@ int main() {
     emscripten_set_wheel_callback(canvas, nullptr, EM_FALSE, onWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+    emscripten_set_orientationchange_callback(nullptr, EM_FALSE, onOrientation);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     web.start();
     // The page's event loop runs the game from here on.
