@@ -265,14 +265,16 @@ void buildNextStep(Scene& s, GameOyna& g, GameObject* boardFrame, GameObject* sc
             }
         }
     };
-    const Rect card{26, 1630, 1028, 240};
+    // Over the pad, its outline ending where the advert strip begins.
+    const Rect card{26, 1621, 1028, 240};
     g.nextStepCardSlot = toolSlot(s, screen, "nextStepCard.slot", card);
     g.nextStepCardSlot->setActive(false);
     g.nextStepCard = button(s, screen, "nextStepCard", card, ink::kCard, 34.0f, [c] { c->NextStepDismiss(); });
     box(s, g.nextStepCard, "nextStepCard.bar", Rect{18, 28, 8, card.h - 56}, ink::kAccent, 4.0f);
     box(s, g.nextStepCard, "nextStepCard.icon", Rect{44, 28, 60, 60}, ink::kAccent, 0.0f, "nextStep");
-    TextStyle body{36, ink::kTitle, false, HAlign::Left, VAlign::Middle, true};
-    g.nextStepCardText = &label(s, g.nextStepCard, "nextStepCardText", Rect{122, 18, card.w - 156, card.h - 36}, "", body)
+    // The sentence starts level with the icon, as a note's text starts by its mark.
+    TextStyle body{36, ink::kTitle, false, HAlign::Left, VAlign::Top, true};
+    g.nextStepCardText = &label(s, g.nextStepCard, "nextStepCardText", Rect{122, 30, card.w - 156, card.h - 48}, "", body)
                               ->gameObject();
     g.nextStepCard->setActive(false);
 }

@@ -14,7 +14,7 @@ constexpr float kCardMargin = 40.0f;   // landscape: a card keeps this far from 
 // (their outlines included).
 constexpr float kColumnLeft = 23.0f, kColumnRight = 1057.0f;
 constexpr float kStatusTop = 37.0f, kStatusBottom = 369.0f;
-constexpr float kToolsTop = 1429.0f, kPadBottom = 1873.0f;
+constexpr float kToolsTop = 1429.0f, kPadBottom = 1864.0f;
 
 // The object's rect for a world box at `to` (under a parent at the canvas's origin) seen through
 // a local scale `s`, which scales around the rect's centre.
