@@ -39,7 +39,6 @@ FramePlacement framePlacement(LayoutFrame frame, Vec2 canvas) {
     const float statusY = kMargin - kStatusTop * s;
     const float controlsY = H - kCanvasHeight * s;
     switch (frame) {
-        case LayoutFrame::Whole: return {{(W - kCanvasWidth) * 0.5f, (H - kCanvasHeight) * 0.5f}, 1.0f};
         case LayoutFrame::Board: return {{boardX - B::kLeft * boardScale, boardY - B::kTop * boardScale}, boardScale};
         case LayoutFrame::Status: return {{columnX, statusY}, s};
         case LayoutFrame::Controls: return {{columnX, controlsY}, s};

@@ -22,7 +22,6 @@ namespace ninesquare {
 
 // The groups of the screen a frame maps: world = origin + scale * (portrait point).
 enum class LayoutFrame {
-    Whole,     // the portrait canvas, centred (landscape: the middle band)
     Status,    // the top bar and the info rows (landscape: the right column's top)
     Board,     // the board and its marks (landscape: the left square)
     Hint,      // the next-step card (landscape: the right column's middle)
@@ -65,14 +64,13 @@ public:
 
     // Lays every registered object out for a canvas of `canvas` units.
     void apply(Vec2 canvas);
-    bool landscape() const { return landscape_; }
 
 private:
     enum class Kind { Mapped, Fill, Card, Right };
     struct Entry {
         GameObject* object = nullptr;
         Kind kind = Kind::Fill;
-        LayoutFrame frame = LayoutFrame::Whole;
+        LayoutFrame frame = LayoutFrame::Board;
         std::function<void(GameObject&)> placed;
         Rect portrait{};  // the rect it had in portrait, taken as it leaves portrait
         Vec2 portraitScale{1.0f, 1.0f};

@@ -138,7 +138,6 @@ public:
     // hook (which moves the scene's objects for it, changing nothing else) and marks the scene
     // changed; setting the size it already has does nothing.
     Vec2 canvasSize() const { return {root_->rect_.w, root_->rect_.h}; }
-    bool landscape() const { return root_->rect_.w > root_->rect_.h; }
     void setCanvasSize(Vec2 size);
     void setOnCanvasSize(std::function<void(Vec2 size)> layout) { onCanvasSize_ = std::move(layout); }
     // Whether the scene lays itself out again for another canvas (a scene without a layout
