@@ -1,7 +1,8 @@
 // The real window under an Xvfb of its own: it comes back where and as big as it was left, a
 // placement that fits no screen (or is damaged) gives the default, and F11 goes to full screen
-// and back to the same windowed size. The test moves the window from outside, as a window
-// manager would, and sends F11 as the X server would.
+// and back to the same windowed size. The test moves the window from outside, as a player's
+// window manager would, sends F11 as the X server would, and runs the least window manager
+// that grants full screen (Xvfb has none).
 #include "platform/sqlite/sqlite_store.h"
 #include "storage/player_prefs_manager.h"
 
@@ -11,6 +12,9 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <X11/Xatom.h>
+
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -56,6 +60,79 @@ bool waitFor(F done, double seconds = 10.0) {
     }
     return done();
 }
+
+// Maps and configures windows as asked, and grants and withdraws _NET_WM_STATE_FULLSCREEN by
+// covering the screen and putting the window back: what any EWMH window manager does with the
+// request SDL sends for desktop full screen. No frames, so a window's position is its own.
+class TinyWindowManager {
+public:
+    explicit TinyWindowManager(const std::string& display) : d_(XOpenDisplay(display.c_str())) {
+        if (!d_) return;
+        state_ = XInternAtom(d_, "_NET_WM_STATE", False);
+        full_ = XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False);
+        XSelectInput(d_, DefaultRootWindow(d_), SubstructureRedirectMask | SubstructureNotifyMask);
+        XSync(d_, False);
+        thread_ = std::thread([this] { loop(); });
+    }
+    ~TinyWindowManager() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (d_) XCloseDisplay(d_);
+    }
+
+private:
+    void loop() {
+        while (!stop_) {
+            if (XPending(d_) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
+            XEvent e;
+            XNextEvent(d_, &e);
+            if (e.type == MapRequest) {
+                XMapWindow(d_, e.xmaprequest.window);
+            } else if (e.type == ConfigureRequest) {
+                const XConfigureRequestEvent& r = e.xconfigurerequest;
+                XWindowChanges c{};
+                c.x = r.x;
+                c.y = r.y;
+                c.width = r.width;
+                c.height = r.height;
+                c.border_width = r.border_width;
+                c.sibling = r.above;
+                c.stack_mode = r.detail;
+                XConfigureWindow(d_, r.window, static_cast<unsigned>(r.value_mask), &c);
+            } else if (e.type == ClientMessage && e.xclient.message_type == state_ &&
+                       (static_cast<Atom>(e.xclient.data.l[1]) == full_ || static_cast<Atom>(e.xclient.data.l[2]) == full_)) {
+                const Window w = e.xclient.window;
+                const long action = e.xclient.data.l[0];  // 0 remove, 1 add, 2 toggle
+                const bool on = action == 1 || (action == 2 && !isFull_);
+                if (on && !isFull_) {
+                    XWindowAttributes a{};
+                    XGetWindowAttributes(d_, w, &a);
+                    before_ = {a.x, a.y, a.width, a.height};
+                    XMoveResizeWindow(d_, w, 0, 0, static_cast<unsigned>(DisplayWidth(d_, 0)),
+                                      static_cast<unsigned>(DisplayHeight(d_, 0)));
+                    XChangeProperty(d_, w, state_, XA_ATOM, 32, PropModeReplace,
+                                    reinterpret_cast<const unsigned char*>(&full_), 1);
+                } else if (!on && isFull_) {
+                    XMoveResizeWindow(d_, w, before_.x, before_.y, static_cast<unsigned>(before_.width),
+                                      static_cast<unsigned>(before_.height));
+                    XChangeProperty(d_, w, state_, XA_ATOM, 32, PropModeReplace, nullptr, 0);
+                }
+                isFull_ = on;
+            }
+            XFlush(d_);
+        }
+    }
+
+    Display* d_;
+    Atom state_ = 0, full_ = 0;
+    bool isFull_ = false;
+    Geometry before_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 class RealWindow : public ::testing::Test {
 protected:
@@ -240,7 +317,10 @@ TEST_F(RealWindow, AMovedAndResizedWindowComesBackTheSameAndADragIsOneWrite) {
     // A landscape window is kept as it is.
     XMoveResizeWindow(x_, window_, 40, 30, 1200, 700);
     ASSERT_TRUE(settlesAt({40, 30, 1200, 700}));
-    EXPECT_EQ(stopGame(), 0);  // quitting before the window has rested writes it too
+    // Quit soon after (the game has had time to see the resize, most likely not to let it
+    // rest): the quit writes it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(stopGame(), 0);
     EXPECT_EQ(stored().g, (Geometry{40, 30, 1200, 700}));
     startGame();
     EXPECT_TRUE(settlesAt({40, 30, 1200, 700}));
@@ -274,6 +354,7 @@ TEST_F(RealWindow, APlacementThatFitsNoScreenOrIsDamagedGivesTheDefault) {
 }
 
 TEST_F(RealWindow, F11GoesToFullScreenAndBackToTheSameWindowedSizeAndIsRemembered) {
+    TinyWindowManager manager(display_);
     const Geometry windowed{300, 50, 500, 800};
     const Geometry screen{0, 0, kScreenW, kScreenH};
     seed(windowed.x, windowed.y, windowed.width, windowed.height, 0);
