@@ -377,9 +377,13 @@ bool Window::open() {
     window_ = SDL_CreateWindow(program_.title.c_str(), x, y, place.rect.width, place.rect.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
-        // Once more now that the window is mapped: a window manager that puts the frame, not
-        // the window's own area, at the position asked is then set right.
-        if (!place.centred) SDL_SetWindowPosition(window_, place.rect.x, place.rect.y);
+        // Once more now that the window is mapped and its frame known (SDL learns it from the
+        // events): a window manager that put the frame, not the window's own area, at the
+        // position asked is set right, so the window does not creep by its frame each start.
+        if (!place.centred) {
+            SDL_PumpEvents();
+            SDL_SetWindowPosition(window_, place.rect.x, place.rect.y);
+        }
         notePlacement();
         // --size asks for a window of that size, so it starts windowed.
         if (P::GetWindowFullscreen() == 1 && !options_.windowSizeGiven &&
@@ -565,7 +569,10 @@ void Window::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 placementDue_ = secondsNow() + kPlacementRest;
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surfaceLost_ = path_ == DrawPath::Software;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                surfaceLost_ = path_ == DrawPath::Software;
+                Log::write("Window: size " + std::to_string(e.window.data1) + "x" + std::to_string(e.window.data2));
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
                 redraw_ = true;

@@ -63,13 +63,17 @@ bool waitFor(F done, double seconds = 10.0) {
 
 // Maps and configures windows as asked, and grants and withdraws _NET_WM_STATE_FULLSCREEN by
 // covering the screen and putting the window back: what any EWMH window manager does with the
-// request SDL sends for desktop full screen. No frames, so a window's position is its own.
+// request SDL sends for desktop full screen. With a frame (left and top edges, announced in
+// _NET_FRAME_EXTENTS) it places windows as a framing manager does: the position a window asks
+// for is where its frame's corner goes, the window itself lies that far inside.
 class TinyWindowManager {
 public:
-    explicit TinyWindowManager(const std::string& display) : d_(XOpenDisplay(display.c_str())) {
+    explicit TinyWindowManager(const std::string& display, int frameLeft = 0, int frameTop = 0)
+        : d_(XOpenDisplay(display.c_str())), left_(frameLeft), top_(frameTop) {
         if (!d_) return;
         state_ = XInternAtom(d_, "_NET_WM_STATE", False);
         full_ = XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False);
+        extents_ = XInternAtom(d_, "_NET_FRAME_EXTENTS", False);
         XSelectInput(d_, DefaultRootWindow(d_), SubstructureRedirectMask | SubstructureNotifyMask);
         XSync(d_, False);
         thread_ = std::thread([this] { loop(); });
@@ -90,12 +94,21 @@ private:
             XEvent e;
             XNextEvent(d_, &e);
             if (e.type == MapRequest) {
-                XMapWindow(d_, e.xmaprequest.window);
+                const Window w = e.xmaprequest.window;
+                if (left_ != 0 || top_ != 0) {
+                    const long frame[4] = {left_, left_, top_, left_};  // left, right, top, bottom
+                    XChangeProperty(d_, w, extents_, XA_CARDINAL, 32, PropModeReplace,
+                                    reinterpret_cast<const unsigned char*>(frame), 4);
+                    XWindowAttributes a{};
+                    XGetWindowAttributes(d_, w, &a);
+                    XMoveWindow(d_, w, a.x + left_, a.y + top_);
+                }
+                XMapWindow(d_, w);
             } else if (e.type == ConfigureRequest) {
                 const XConfigureRequestEvent& r = e.xconfigurerequest;
                 XWindowChanges c{};
-                c.x = r.x;
-                c.y = r.y;
+                c.x = r.x + left_;
+                c.y = r.y + top_;
                 c.width = r.width;
                 c.height = r.height;
                 c.border_width = r.border_width;
@@ -127,7 +140,8 @@ private:
     }
 
     Display* d_;
-    Atom state_ = 0, full_ = 0;
+    int left_, top_;
+    Atom state_ = 0, full_ = 0, extents_ = 0;
     bool isFull_ = false;
     Geometry before_;
     std::atomic<bool> stop_{false};
@@ -264,11 +278,12 @@ protected:
         return ::testing::AssertionFailure() << "the window is at " << got << ", not " << want << "\n" << log();
     }
 
-    int savedLines() const {
+    // How often the game wrote this placement ("X,Y WxH").
+    int savedLines(const std::string& placement) const {
         const std::string all = log();
+        const std::string line = "Window: placement saved " + placement + "\n";
         int n = 0;
-        for (std::size_t at = all.find("placement saved"); at != std::string::npos; at = all.find("placement saved", at + 1))
-            ++n;
+        for (std::size_t at = all.find(line); at != std::string::npos; at = all.find(line, at + 1)) ++n;
         return n;
     }
 
@@ -298,8 +313,6 @@ protected:
 
 TEST_F(RealWindow, AMovedAndResizedWindowComesBackTheSameAndADragIsOneWrite) {
     startGame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    const int before = savedLines();  // the placement it opened with, once it has rested
     // A drag: many moves and resizes in a row, then the window rests.
     for (int i = 0; i <= 20; ++i) XMoveResizeWindow(x_, window_, 190 + i, 100 + i, 430 + i, 680 + i);
     XSync(x_, False);
@@ -307,7 +320,10 @@ TEST_F(RealWindow, AMovedAndResizedWindowComesBackTheSameAndADragIsOneWrite) {
     ASSERT_TRUE(settlesAt(left));
     ASSERT_TRUE(waitFor([&] { return log().find("placement saved 210,120 450x700") != std::string::npos; })) << log();
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_EQ(savedLines(), before + 1) << "the drag's end, nothing between:\n" << log();
+    const std::string all = log();
+    for (int x = 190; x < 210; ++x)
+        EXPECT_EQ(all.find("placement saved " + std::to_string(x) + ","), std::string::npos) << "a write in the drag:\n" << all;
+    EXPECT_EQ(savedLines("210,120 450x700"), 1) << "the drag's end, once:\n" << all;
     EXPECT_EQ(stopGame(), 0);
     EXPECT_EQ(stored().g, left);
     EXPECT_EQ(stored().fullscreen, 0);
@@ -317,13 +333,28 @@ TEST_F(RealWindow, AMovedAndResizedWindowComesBackTheSameAndADragIsOneWrite) {
     // A landscape window is kept as it is.
     XMoveResizeWindow(x_, window_, 40, 30, 1200, 700);
     ASSERT_TRUE(settlesAt({40, 30, 1200, 700}));
-    // Quit soon after (the game has had time to see the resize, most likely not to let it
-    // rest): the quit writes it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // Quit as soon as the game has seen the resize (most likely before it has rested): the
+    // quit writes it.
+    ASSERT_TRUE(waitFor([&] { return log().find("Window: size 1200x700") != std::string::npos; })) << log();
     EXPECT_EQ(stopGame(), 0);
     EXPECT_EQ(stored().g, (Geometry{40, 30, 1200, 700}));
     startGame();
     EXPECT_TRUE(settlesAt({40, 30, 1200, 700}));
+}
+
+// A framing window manager puts the frame where SDL asks to create the window: the window
+// would creep down and right by its frame at every start if it were not put right.
+TEST_F(RealWindow, UnderAFramingWindowManagerItComesBackWithoutCreeping) {
+    TinyWindowManager manager(display_, 5, 30);
+    const Geometry left{300, 200, 500, 700};
+    seed(left.x, left.y, left.width, left.height, 0);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        startGame();
+        EXPECT_TRUE(settlesAt(left));
+        EXPECT_EQ(stopGame(), 0);
+        EXPECT_EQ(stored().g, left);
+    }
 }
 
 TEST_F(RealWindow, APlacementThatFitsNoScreenOrIsDamagedGivesTheDefault) {
