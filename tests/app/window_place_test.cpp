@@ -25,6 +25,9 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace ninesquare {
 namespace {
@@ -158,13 +161,13 @@ protected:
         // Xvfb picks a free display itself and writes its number on the pipe.
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
+        const std::string fd = std::to_string(fds[1]);
+        const std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
         xvfb_ = fork();
         if (xvfb_ == 0) {
             close(fds[0]);
             const int devnull = open("/dev/null", O_WRONLY);
             dup2(devnull, 2);
-            const std::string fd = std::to_string(fds[1]);
-            const std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
             execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
@@ -216,18 +219,28 @@ protected:
 
     // Starts the game on the test's store and waits for its window to be on the screen.
     void startGame(const std::string& extra = "") {
+        // Everything the child needs is made before the fork: the window manager's thread may
+        // hold the allocator's lock at that moment, so the child only opens, dups and execs.
+        const std::string cmd = "exec '" NINESQUARE_BINARY "' --prefs '" + prefs() + "' " + extra;
+        const std::string errPath = dir_ + "/err.txt";
+        std::vector<std::string> env{"DISPLAY=" + display_, "NINESQUARE_LOG=1"};
+        for (char** e = environ; *e; ++e) {
+            const std::string v = *e;
+            if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
+                v.rfind("SDL_VIDEODRIVER=", 0) != 0 && v.rfind("NINESQUARE_LOG=", 0) != 0)
+                env.push_back(v);
+        }
+        std::vector<char*> envp;
+        for (std::string& v : env) envp.push_back(v.data());
+        envp.push_back(nullptr);
+        const char* argv[] = {"sh", "-c", cmd.c_str(), nullptr};
         game_ = fork();
         if (game_ == 0) {
-            setenv("DISPLAY", display_.c_str(), 1);
-            setenv("NINESQUARE_LOG", "1", 1);
-            unsetenv("WAYLAND_DISPLAY");
-            unsetenv("SDL_VIDEODRIVER");
-            const int err = open((dir_ + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int devnull = open("/dev/null", O_WRONLY);
             dup2(err, 2);
             dup2(devnull, 1);
-            const std::string cmd = "exec '" NINESQUARE_BINARY "' --prefs '" + prefs() + "' " + extra;
-            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            execve("/bin/sh", const_cast<char* const*>(argv), envp.data());
             _exit(127);
         }
         ASSERT_GT(game_, 0);
@@ -241,7 +254,13 @@ protected:
         if (game_ <= 0) return -1;
         kill(game_, SIGTERM);
         int status = 0;
-        waitpid(game_, &status, 0);
+        if (!waitFor([&] { return waitpid(game_, &status, WNOHANG) == game_; })) {
+            kill(game_, SIGKILL);  // a game that does not quit fails the test, it does not hang it
+            waitpid(game_, &status, 0);
+            game_ = 0;
+            window_ = 0;
+            return -1;
+        }
         game_ = 0;
         window_ = 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
