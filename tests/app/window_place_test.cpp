@@ -332,9 +332,12 @@ protected:
 
 TEST_F(RealWindow, AMovedAndResizedWindowComesBackTheSameAndADragIsOneWrite) {
     startGame();
-    // A drag: many moves and resizes in a row, then the window rests.
-    for (int i = 0; i <= 20; ++i) XMoveResizeWindow(x_, window_, 190 + i, 100 + i, 430 + i, 680 + i);
-    XSync(x_, False);
+    // A drag: a move and a resize every 30 ms for 0.6 s, as a hand does it, then the window rests.
+    for (int i = 0; i <= 20; ++i) {
+        XMoveResizeWindow(x_, window_, 190 + i, 100 + i, 430 + i, 680 + i);
+        XSync(x_, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
     const Geometry left{210, 120, 450, 700};
     ASSERT_TRUE(settlesAt(left));
     ASSERT_TRUE(waitFor([&] { return log().find("placement saved 210,120 450x700") != std::string::npos; })) << log();
