@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ninesquare::scene_parts {
 namespace {
@@ -273,6 +274,35 @@ void buildPuzzleSelection(Scene& s, GameOyna& g, GameObject* layer) {
             box(s, card, "zorlukSecPanel.page" + std::to_string(k + 1),
                 Rect{(1032 - dotsW) * 0.5f + static_cast<float>(k) * (dot + dotGap), arrowY + (110 - dot) * 0.5f, dot, dot},
                 ink::kTrack, dot * 0.5f);
+
+    // Landscape: the grid on the right of a wider card, with the title, the close button, the
+    // tabs (two by two), the page dots and the arrows in a column on its left, so the card
+    // keeps more of its size on the low canvas.
+    const float side = 48.0f, columnW = 2 * tabW + 16, gridX = side + columnW + side;
+    const float wideW = gridX + 5 * bw + 4 * gap + side, wideH = side + 5 * bh + 4 * gap + side;
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    const auto at = [&](const std::string& name, Rect r) { wide.emplace_back(s.find(name), r); };
+    at("zorlukTitle_Text", Rect{side, side, columnW - 92 - 16, 92});
+    at("zorlukSecPanel:0", Rect{side + columnW - 92, side, 92, 92});
+    for (int t = 1; t <= 4; ++t)
+        at("tab:" + std::to_string(t), Rect{side + static_cast<float>((t - 1) % 2) * (tabW + 16),
+                                            side + 92 + 40 + static_cast<float>((t - 1) / 2) * (100 + 16), tabW, 100});
+    for (int n = 1; n <= 25; ++n)
+        at("puzzle:" + std::to_string(n), Rect{gridX + static_cast<float>((n - 1) % 5) * (bw + gap),
+                                               side + static_cast<float>((n - 1) / 5) * (bh + gap), bw, bh});
+    const float wideArrowY = wideH - side - 110;
+    at("zorlukSecPanel:88", Rect{side, wideArrowY, 220, 110});
+    at("zorlukSecPanel:99", Rect{side + columnW - 220, wideArrowY, 220, 110});
+    for (int k = 0; k < 4; ++k)
+        at("zorlukSecPanel.page" + std::to_string(k + 1),
+           Rect{side + (columnW - dotsW) * 0.5f + static_cast<float>(k) * (dot + dotGap), wideArrowY - 40 - dot, dot, dot});
+    std::vector<std::pair<GameObject*, Rect>> tall;
+    for (const auto& [o, r] : wide) tall.emplace_back(o, o->rect());
+    SceneLayout& layout = SceneLayout::of(s);
+    layout.setLandscapeSize(card, Vec2{wideW, wideH});
+    layout.custom([wide, tall](Vec2 canvas) {
+        for (const auto& [o, r] : canvas.x > canvas.y ? wide : tall) o->setRect(r);
+    });
 }
 
 void buildScorePanel(Scene& s, GameOyna& g, GameObject* layer) {

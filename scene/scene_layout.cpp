@@ -95,6 +95,11 @@ void SceneLayout::card(GameObject* o, std::function<void(GameObject&)> placed) {
     entries_.push_back(std::move(e));
 }
 
+void SceneLayout::setLandscapeSize(GameObject* card, Vec2 size) {
+    for (Entry& e : entries_)
+        if (e.object == card && e.kind == Kind::Card) e.landscapeSize = size;
+}
+
 void SceneLayout::keepRight(GameObject* o) {
     Entry e;
     e.object = o;
@@ -142,8 +147,10 @@ void SceneLayout::place(Entry& e, Vec2 canvas) {
         }
         case Kind::Fill: o.setRect(Rect{0, 0, canvas.x, canvas.y}); break;
         case Kind::Card: {
-            const float s = std::min({1.0f, (canvas.y - 2 * kCardMargin) / r.h, (canvas.x - 2 * kCardMargin) / r.w});
-            o.setRect(Rect{(canvas.x - r.w) * 0.5f, (canvas.y - r.h) * 0.5f, r.w, r.h});
+            const float w = e.landscapeSize.x > 0.0f ? e.landscapeSize.x : r.w;
+            const float h = e.landscapeSize.y > 0.0f ? e.landscapeSize.y : r.h;
+            const float s = std::min({1.0f, (canvas.y - 2 * kCardMargin) / h, (canvas.x - 2 * kCardMargin) / w});
+            o.setRect(Rect{(canvas.x - w) * 0.5f, (canvas.y - h) * 0.5f, w, h});
             o.setLocalScale(Vec2{e.portraitScale.x * s, e.portraitScale.y * s});
             break;
         }

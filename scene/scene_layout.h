@@ -57,6 +57,9 @@ public:
     // A card of a panel over the whole canvas: landscape centres it and scales it down to fit
     // the canvas's height. `placed` runs after each move (to move what depends on its place).
     void card(GameObject* o, std::function<void(GameObject&)> placed = {});
+    // A card registered with card() that takes another size in landscape (its builder lays
+    // its children out again for it, with custom()).
+    void setLandscapeSize(GameObject* card, Vec2 size);
     // Keeps its distance to the canvas's right edge (a close button of a full-screen card).
     void keepRight(GameObject* o);
     // Anything else: called with the new canvas after the objects are placed.
@@ -72,6 +75,7 @@ private:
         Kind kind = Kind::Fill;
         LayoutFrame frame = LayoutFrame::Board;
         std::function<void(GameObject&)> placed;
+        Vec2 landscapeSize{};  // a card's size in landscape when not its portrait one
         Rect portrait{};  // the rect it had in portrait, taken as it leaves portrait
         Vec2 portraitScale{1.0f, 1.0f};
     };

@@ -190,6 +190,11 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
     panels.push_back(&object("kontrolPanel"));
     panels.push_back(&object("reklamKart"));
     ASSERT_GE(panels.size(), 20u);
+    // The puzzle selection lays its grid out beside its tabs, so it keeps more of its size.
+    object("zorlukSecPanel").setActive(true);
+    EXPECT_GE(object("zorlukSecPanel.card").worldScale().x, 0.7f);
+    EXPECT_GT(world("puzzle:1").x, world("tab:2").x + world("tab:2").w);
+    object("zorlukSecPanel").setActive(false);
     for (GameObject* p : panels) {
         const bool was = p->activeSelf();
         p->setActive(true);
@@ -198,7 +203,8 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
         const Rect card = world(cardName);
         EXPECT_TRUE(inside(card, canvas)) << cardName;
         EXPECT_NEAR(card.x + card.w * 0.5f, kWide.x * 0.5f, 1.0f) << cardName;
-        EXPECT_LE(card.w, kCanvasWidth + 1.0f) << cardName << " is sized for the shorter side";
+        EXPECT_GE(card.y, 39.0f) << cardName << " keeps a margin to the edges";
+        EXPECT_GE(card.h, 500.0f) << cardName << " is no smaller than it must be";
         p->setActive(was);
     }
 }
