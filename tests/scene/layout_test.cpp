@@ -195,6 +195,13 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
     EXPECT_GE(object("zorlukSecPanel.card").worldScale().x, 0.7f);
     EXPECT_GT(world("puzzle:1").x, world("tab:2").x + world("tab:2").w);
     object("zorlukSecPanel").setActive(false);
+    // The menu shows its entries in two columns at their full size.
+    object("menuPanel").setActive(true);
+    EXPECT_EQ(object("menuPanel.card").worldScale().x, 1.0f);
+    EXPECT_EQ(world("menuPanel.ExitGame").y + world("menuPanel.ExitGame").h,
+              world("menuPanel.oyunHakkinda").y + world("menuPanel.oyunHakkinda").h);
+    EXPECT_GT(world("menuPanel.oyVer").x, world("menuPanel.yeniOyunBaslat").x + world("menuPanel.yeniOyunBaslat").w);
+    object("menuPanel").setActive(false);
     for (GameObject* p : panels) {
         const bool was = p->activeSelf();
         p->setActive(true);
