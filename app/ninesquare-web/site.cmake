@@ -1,10 +1,8 @@
-# Lays out the served folder beside the linked .js and .wasm: the page, the manifest, the icons
-# (our SVGs and the app icon as PNG at 192 and 512), and the service worker, whose cache name
-# is a hash of every file it serves, so a changed game is a new version.
+# Lays out the served folder beside the linked .js and .wasm: the page, the manifest, the app
+# icon as PNG at 192 and 512, and the service worker, whose cache name is a hash of every file it
+# serves, so a changed game is a new version. The game's own icons are inside the module.
 file(COPY ${SRC}/index.html ${SRC}/manifest.webmanifest DESTINATION ${SITE})
-file(MAKE_DIRECTORY ${SITE}/icons)
-file(GLOB icons ${ICONS}/*.svg)
-file(COPY ${icons} DESTINATION ${SITE}/icons)
+file(REMOVE_RECURSE ${SITE}/icons)
 foreach(size 192 512)
   if(NOT EXISTS ${SITE}/icon-${size}.png OR ${SRC}/app-icon.svg IS_NEWER_THAN ${SITE}/icon-${size}.png)
     execute_process(COMMAND ${RSVG} -w ${size} -h ${size} -o ${SITE}/icon-${size}.png ${SRC}/app-icon.svg
@@ -16,10 +14,6 @@ foreach(size 192 512)
 endforeach()
 
 set(files index.html ninesquare.js ninesquare.wasm manifest.webmanifest icon-192.png icon-512.png)
-foreach(icon IN LISTS icons)
-  get_filename_component(name ${icon} NAME)
-  list(APPEND files icons/${name})
-endforeach()
 set(all "")
 set(list "'./'")
 foreach(f IN LISTS files)
