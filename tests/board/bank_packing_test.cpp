@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -49,11 +48,9 @@ std::vector<Puzzle> roundTrip(const std::vector<Puzzle>& in, std::size_t* bytes 
 }
 
 TEST(BankPacking, BuiltInTablesAreTheBankFiles) {
-    const char* source = std::getenv("NINESQUARE_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "the tests run with NINESQUARE_SOURCE_DIR set";
     std::size_t packedTotal = 0;
     for (int bank = 1; bank <= bank_tables::kBanks; ++bank) {
-        std::ifstream file(std::string(source) + "/data/banks/bank" + std::to_string(bank) + ".txt");
+        std::ifstream file(std::string(NINESQUARE_BANK_DIR) + "/bank" + std::to_string(bank) + ".txt");
         ASSERT_TRUE(file) << "bank " << bank;
         std::string line, values, givens;
         while (std::getline(file, line)) {
@@ -107,7 +104,7 @@ TEST(BankPacking, BrokenBytesAreRefused) {
     bank_packing::BitArray<64> out;
     bank_packing::packPuzzle(values, givens, out);
     const std::size_t size = (out.at + 7) / 8;
-    char v[81], g[81];
+    char v[2 * 81], g[2 * 81];
     ASSERT_TRUE(bank_packing::unpack(out.bytes.data(), size, 1, v, g));
     EXPECT_FALSE(bank_packing::unpack(out.bytes.data(), size - 2, 1, v, g)) << "bytes that end early";
     EXPECT_FALSE(bank_packing::unpack(out.bytes.data(), size, 2, v, g)) << "fewer puzzles than asked";
