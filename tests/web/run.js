@@ -433,6 +433,25 @@ async function main() {
       });
     }
 
+    await test("the manifest's icons are pictures of the sizes it gives", async () => {
+      const { ctx, page } = await newPage(browser);
+      await open(page, url);
+      const icons = await page.evaluate(async () => {
+        const manifest = await (await fetch('manifest.webmanifest')).json();
+        const out = [];
+        for (const icon of manifest.icons) {
+          const img = new Image();
+          img.src = icon.src;
+          try { await img.decode(); } catch (e) { /* a size of 0 below */ }
+          out.push({ src: icon.src, sizes: icon.sizes, got: `${img.naturalWidth}x${img.naturalHeight}` });
+        }
+        return out;
+      });
+      check(icons.length >= 2, 'fewer than two icons in the manifest');
+      for (const i of icons) check(i.sizes === i.got, `${i.src}: the manifest says ${i.sizes}, the picture is ${i.got}`);
+      await ctx.close();
+    });
+
     await test('no console errors', async () => {
       check(consoleErrors.length === 0, consoleErrors.join('\n'));
     });
