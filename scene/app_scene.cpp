@@ -2,8 +2,8 @@
 // interface language's fonts wired to it.
 #include "play/game_oyna.h"
 #include "scene/game_scene.h"
-#include "scene/scene_parts.h"
 #include "scene/scene_builder.h"
+#include "scene/scene_parts.h"
 #include "storage/player_prefs_manager.h"
 #include "tools/bank_checker.h"
 
