@@ -63,6 +63,7 @@ GameOyna& buildGameScene(Scene& s) {
     scene_parts::buildEffects(s, g, effects);
     scene_parts::buildAdverts(s, g, adverts, panels);
     scene_parts::buildBankChecker(s, g);
+    scene_parts::markKeyRoles(s);
 
     // The clock behaviours' objects; play/clock.cpp puts the behaviours on them.
     ClockObjects clocks;

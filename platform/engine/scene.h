@@ -170,6 +170,20 @@ public:
     void textBackspace();
     void endTextEdit() { focus(nullptr); }  // Enter
 
+    // The keyboard's focus (keys.h moves it and draws on it) ------------------------------------
+    // The control Enter and Space press, kept with the panel it was chosen in (nullptr: the
+    // screen with no panel up) and, per panel, the last one chosen there, so the focus returns
+    // to it when the panel on top of it closes. keys.cpp checks that a kept control is still
+    // one the keyboard can reach before it uses it.
+    GameObject* keyFocus() const { return keyFocus_; }
+    const GameObject* keyFocusPanel() const { return keyFocusPanel_; }
+    GameObject* rememberedKeyFocus(const GameObject* panel) const;
+    void setKeyFocus(GameObject* control, const GameObject* panel);
+    // The ring around the focused control shows once the keyboard moves the focus and hides at
+    // the next press of the pointer, as desktop programs show it.
+    bool focusRingShown() const { return ringShown_; }
+    void showFocusRing(bool on);
+
 private:
     friend class GameObject;
     friend class Component;
@@ -225,6 +239,10 @@ private:
     bool inFrame_ = false;
     bool tearingDown_ = false;
     GameObject* lastClicked_ = nullptr;
+    GameObject* keyFocus_ = nullptr;
+    const GameObject* keyFocusPanel_ = nullptr;
+    std::vector<std::pair<const GameObject*, GameObject*>> keyFocusByPanel_;  // panel, its last focus
+    bool ringShown_ = false;
     std::function<void(const std::string&)> onFault_;
     std::uint64_t faults_ = 0;
 };
