@@ -8,20 +8,28 @@
 
 namespace ninesquare {
 
-void buildScene(Scene& scene, AppServices& services) {
-    if (services.store != nullptr) PlayerPrefsManager::setStore(services.store);
-    GameOyna& g = buildGameScene(scene);
-    services.keys.padPrefix = "pad:";
-    services.keys.deleteButton = "deleteButton";
-    services.keys.noteButton = "notButton";
-    services.keys.undoButton = "adimBackButton";
+KeyBindings gameKeyBindings() {
+    KeyBindings keys;
+    keys.padPrefix = "pad:";
+    keys.deleteButton = "deleteButton";
+    keys.noteButton = "notButton";
+    keys.undoButton = "adimBackButton";
+    keys.pageBack = "zorlukSecPanel:88";
+    keys.pageForward = "zorlukSecPanel:99";
     // The arrows move across (Y) and down (X) the board, as it is laid out on screen; like a press
     // of a cell, a move puts a next-step hint away.
-    services.keys.moveSelection = [](int dx, int dy) {
+    keys.moveSelection = [](int dx, int dy) {
         if (GameOyna::helper == nullptr) return;
         GameOyna::helper->NextStepDismiss();
         GameOyna::helper->SecimiTasi(dy, dx);
     };
+    return keys;
+}
+
+void buildScene(Scene& scene, AppServices& services) {
+    if (services.store != nullptr) PlayerPrefsManager::setStore(services.store);
+    GameOyna& g = buildGameScene(scene);
+    services.keys = gameKeyBindings();
     if (services.setTextLanguage) g.onTextLanguage = services.setTextLanguage;
     g.gamesPlatform = services.games;
     // The developer switch of the bank checker: the chord, and the flag once start-up has run.

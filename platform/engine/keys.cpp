@@ -113,25 +113,32 @@ GameObject* settleFocus(Scene& scene, const std::vector<GameObject*>& stops) {
     return f;
 }
 
-// The nearest stop from `from` in direction (dx, dy): the least distance along the way plus
-// twice the distance across it, between middles; nullptr when none lies that way.
+// The nearest stop from `from` in direction (dx, dy): first among those in line with it (their
+// span across the way overlaps its own), else among those within 45 degrees of the way; the least
+// distance along the way plus twice the distance across it, between middles. nullptr when none.
 GameObject* nearestToward(const std::vector<GameObject*>& stops, const GameObject& from, int dx, int dy) {
-    const Vec2 c = from.worldRect().centre();
-    GameObject* best = nullptr;
-    float bestScore = 0.0f;
+    const Rect a = from.worldRect();
+    const Vec2 c = a.centre();
+    const bool sideways = dx != 0;
+    GameObject* best[2] = {nullptr, nullptr};  // in line, within the cone
+    float bestScore[2] = {0.0f, 0.0f};
     for (GameObject* o : stops) {
         if (o == &from) continue;
-        const Vec2 d = o->worldRect().centre() - c;
+        const Rect b = o->worldRect();
+        const Vec2 d = b.centre() - c;
         const float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
-        const float across = std::fabs(d.x * static_cast<float>(dy) - d.y * static_cast<float>(dx));
+        const float across = std::fabs(sideways ? d.y : d.x);
         if (along < 1.0f) continue;
+        const bool inLine = sideways ? (b.y < a.y + a.h && a.y < b.y + b.h) : (b.x < a.x + a.w && a.x < b.x + b.w);
+        const int k = inLine ? 0 : (along >= across ? 1 : -1);
+        if (k < 0) continue;
         const float score = along + 2.0f * across;
-        if (best == nullptr || score < bestScore) {
-            best = o;
-            bestScore = score;
+        if (best[k] == nullptr || score < bestScore[k]) {
+            best[k] = o;
+            bestScore[k] = score;
         }
     }
-    return best;
+    return best[0] != nullptr ? best[0] : best[1];
 }
 
 }  // namespace
@@ -380,8 +387,17 @@ KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key) {
     }
     // The arrows: over a panel they move the focus; on the screen itself, the selection.
     if (topPanel(scene) != nullptr) return moveFocus(scene, dx, dy);
-    if (!keys.moveSelection) r.outcome = KeyResult::Outcome::NoHook;
-    else keys.moveSelection(dx, dy);
+    if (!keys.moveSelection) {
+        r.outcome = KeyResult::Outcome::NoHook;
+        return r;
+    }
+    keys.moveSelection(dx, dy);
+    // The focus goes with the selection, to the group that holds it (the board).
+    for (GameObject* stop : focusStops(scene))
+        if (hasRole(*stop, KeyRole::Kind::OneStop)) {
+            scene.setKeyFocus(stop, nullptr);
+            break;
+        }
     return r;
 }
 

@@ -91,8 +91,8 @@ struct KeyResult {
     std::string coveredBy;  // NotPressable because this panel lies over it ("" otherwise)
 };
 // Sends a key to the scene as a press of its bound button would (see pressLikeAClick).
-// Arrows move the selection (moveSelection) while no panel is up and the focus, to the nearest
-// stop that way, over a panel; Tab, Shift+Tab and arrows over a panel show the ring, Tab first
+// Arrows move the selection (moveSelection) while no panel is up, and the focus with it to the
+// OneStop group on screen; over a panel they move the focus to the nearest stop that way; Tab, Shift+Tab and arrows over a panel show the ring, Tab first
 // showing it where the focus is. A focused scroll bar scrolls with Up, Down, Page Up and Down.
 KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key);
 

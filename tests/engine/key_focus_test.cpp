@@ -194,6 +194,10 @@ TEST(KeyFocus, AOneStopGroupIsOneStopAndCoveredControlsAreNone) {
     EXPECT_TRUE(s.clicks.empty()) << "Enter on the group presses none of its controls";
     s.key(kLeft);
     EXPECT_EQ(s.moves, (std::vector<std::string>{"-1,0"})) << "the board's arrows still move the selection";
+    s.key(kTab);
+    ASSERT_EQ(s.ring(), "pad");
+    s.key(kRight);
+    EXPECT_EQ(s.ring(), "board") << "the focus goes with the selection to the board";
 }
 
 TEST(KeyFocus, ADestroyedOrHiddenFocusFallsBackToTheStartOfItsPanel) {
