@@ -1,9 +1,13 @@
 // How the keyboard goes over the game scene: the main button of each dialog (Enter presses it at
-// once), where the focus starts on the puzzle selection, and the board as one stop (its arrows
-// move the selection). Everything else takes the reading order of the screen. The consent form
-// names no main button: its answer is the player's own choice, never a key pressed in passing.
+// once), where the focus starts on the puzzle selection and the languages, and the board as one
+// stop (its arrows move the selection). Everything else takes the reading order of the screen.
+// The consent form names no main button: its answer is the player's own choice, never a key
+// pressed in passing.
+#include "i18n/language_resources.h"
 #include "platform/engine/keys.h"
 #include "scene/scene_parts.h"
+
+#include <string>
 
 namespace ninesquare::scene_parts {
 
@@ -32,6 +36,9 @@ void markKeyRoles(Scene& s) {
     for (const Mark& m : marks) {
         if (GameObject* o = s.find(m.name)) o->addComponent<KeyRole>(m.kind);
     }
+    // The languages: the focus starts on the one in use (LanguageMarks keeps only its mark on).
+    for (const Language& lang : LanguageResources::languages())
+        if (GameObject* o = s.find("dilPanel:" + std::to_string(lang.code))) o->addComponent<KeyRole>(K::FirstFocus);
 }
 
 }  // namespace ninesquare::scene_parts

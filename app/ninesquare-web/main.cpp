@@ -182,6 +182,7 @@ public:
         if (session_->scene().focusedInput()) {
             if (key == "Backspace") session_->textBackspace();
             else if (key == "Enter" || key == "Escape") session_->endTextEdit();
+            else if (key == "Tab") session_->key(AppKey{e.shiftKey ? AppKey::Kind::ShiftTab : AppKey::Kind::Tab, 0});
             else if (!ctrl && !e.altKey && isOneCharacter(key)) session_->typeText(key);
             else return EM_FALSE;
             afterInput();

@@ -116,6 +116,7 @@ GameObject* settleFocus(Scene& scene, const std::vector<GameObject*>& stops) {
 // The nearest stop from `from` in direction (dx, dy): first among those in line with it (their
 // span across the way overlaps its own), else among those within 45 degrees of the way; the least
 // distance along the way plus twice the distance across it, between middles. nullptr when none.
+// `stops` is in reading order.
 GameObject* nearestToward(const std::vector<GameObject*>& stops, const GameObject& from, int dx, int dy) {
     const Rect a = from.worldRect();
     const Vec2 c = a.centre();
@@ -132,8 +133,9 @@ GameObject* nearestToward(const std::vector<GameObject*>& stops, const GameObjec
         const bool inLine = sideways ? (b.y < a.y + a.h && a.y < b.y + b.h) : (b.x < a.x + a.w && a.x < b.x + b.w);
         const int k = inLine ? 0 : (along >= across ? 1 : -1);
         if (k < 0) continue;
+        // Near ties go to the earlier in reading order, whatever the rounding of the rects.
         const float score = along + 2.0f * across;
-        if (best[k] == nullptr || score < bestScore[k]) {
+        if (best[k] == nullptr || score < bestScore[k] - 0.5f) {
             best[k] = o;
             bestScore[k] = score;
         }

@@ -45,6 +45,8 @@ protected:
             // What the panel shows of the keys' work: the selection's page, the tutorial's step.
             if (top != nullptr && top->name() == "zorlukSecPanel") line += " " + text("puzzle:1.number").text();
             if (top != nullptr && top->name() == "nasilOynanirPanel") line += " " + text("nasilOynanir_PageNo").text();
+            if (file.find("language") != std::string::npos || file.rfind("settings", 0) == 0)
+                line += " language " + std::to_string(g->SistemDili);
             if (top != nullptr && top->name() == "gizlilikPanel") {
                 const float value = object("gizlilikScroolBar").getComponent<ScrollBar>()->value();
                 line += " " + std::to_string(static_cast<int>(std::lround(value * 10.0f)));
@@ -74,12 +76,13 @@ TEST_F(KeyboardPanels, EveryPanelOpensAndClosesWithKeysAlone) {
         "select-page2: zorlukSecPanel puzzle:1 26",
         "select-medium: zorlukSecPanel tab:2 1",
         "select-first: zorlukSecPanel puzzle:1 1",
-        // The first game's settings and the languages over them; the focus comes back to the
-        // row that opened them.
-        "settings: ayarlarPanel ayarlarPanel.Close",
-        "language: dilPanel dilPanel:0",
-        "language-grid: dilPanel dilPanel:3",
-        "settings-again: ayarlarPanel ayarlarPanel.Language",
+        // The first game's settings and the languages over them, which start on the language in
+        // use; Korean is chosen in their grid (down, right), and the focus comes back to the row
+        // that opened them.
+        "settings: ayarlarPanel ayarlarPanel.Close language 7",
+        "language: dilPanel dilPanel:7 language 7",
+        "language-grid: dilPanel dilPanel:11 language 7",
+        "settings-again: ayarlarPanel ayarlarPanel.Language language 11",
         "board: - menuButton",
         // Escape opens the menu; each of its panels goes back to the entry that opened it.
         "menu: menuPanel menuPanel.close",
@@ -95,8 +98,9 @@ TEST_F(KeyboardPanels, EveryPanelOpensAndClosesWithKeysAlone) {
         "leaderboards-tab: gamesLeaderboardsPanel gamesLeaderboardsPanel.tab:1",
         "games-last: googlePlayGamesPanel googlePlayGamesPanel:2",
         "menu-after-games: menuPanel menuPanel.googlePlaySiralama",
-        "menu-language: dilPanel dilPanel:0",
-        "menu-after-language: menuPanel menuPanel.dilsecimi",
+        // English again from the menu (up, left), then the menu again.
+        "menu-language: dilPanel dilPanel:11 language 11",
+        "menu-after-language: menuPanel menuPanel.dilsecimi language 7",
         "privacy: gizlilikPanel gizlilikPanel.gizlilikClose 10",
         "privacy-scrolled: gizlilikPanel gizlilikScroolBar 6",
         "privacy-terms: gizlilikPanel gizlilikPanel.gizlilikSartlar 10",
