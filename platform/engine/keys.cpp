@@ -102,6 +102,8 @@ GameObject* focusAmong(const Scene& scene, const std::vector<GameObject*>& stops
     if (stops.empty()) return nullptr;
     const GameObject* panel = topPanel(scene);
     if (scene.keyFocusPanel() == panel && isStop(stops, scene.keyFocus())) return scene.keyFocus();
+    // A dialog starts on its main button each time it comes on top.
+    if (GameObject* main = mainButtonOf(stops)) return main;
     if (GameObject* last = scene.rememberedKeyFocus(panel); isStop(stops, last)) return last;
     return startOf(stops);
 }
@@ -270,7 +272,8 @@ KeyResult pressNamed(Scene& scene, const std::string& name) {
     r.target = name;
     GameObject* o = scene.find(name);
     if (!o) r.outcome = KeyResult::Outcome::NoObject;
-    else if (pressLikeAClick(scene, *o, &r.coveredBy) != PressOutcome::Clicked) r.outcome = KeyResult::Outcome::NotPressable;
+    else if (pressLikeAClick(scene, *o, &r.coveredBy) != PressOutcome::Clicked)
+        r.outcome = KeyResult::Outcome::NotPressable;
     return r;
 }
 

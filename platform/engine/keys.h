@@ -55,8 +55,9 @@ const GameObject* topPanel(const Scene& scene);
 // group in place of its controls.
 std::vector<GameObject*> focusStops(const Scene& scene);
 // Where the focus is now: the kept focus while it is still a stop of the same panel on top,
-// else the one that panel had last, else its main button, its first-focus control, its first
-// stop; nullptr when the panel has no stops. Reading it changes nothing.
+// else the panel's main button, else the one that panel had last (a panel under another that
+// closes gets its focus back), else its first-focus control, its first stop; nullptr when the
+// panel has no stops. Reading it changes nothing.
 GameObject* currentKeyFocus(const Scene& scene);
 // The control the ring is drawn around: the current focus while the ring is shown.
 GameObject* focusRingTarget(const Scene& scene);
@@ -92,8 +93,9 @@ struct KeyResult {
 };
 // Sends a key to the scene as a press of its bound button would (see pressLikeAClick).
 // Arrows move the selection (moveSelection) while no panel is up, and the focus with it to the
-// OneStop group on screen; over a panel they move the focus to the nearest stop that way; Tab, Shift+Tab and arrows over a panel show the ring, Tab first
-// showing it where the focus is. A focused scroll bar scrolls with Up, Down, Page Up and Down.
+// OneStop group on screen; over a panel they move the focus to the nearest stop that way. Tab,
+// Shift+Tab and arrows over a panel show the ring, the first of them where the focus already is.
+// A focused scroll bar scrolls with Up, Down, Page Up and Page Down.
 KeyResult applyKey(Scene& scene, const KeyBindings& keys, const AppKey& key);
 
 // Why a press by name did or did not click.

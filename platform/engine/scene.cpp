@@ -1,6 +1,7 @@
 // Scene: object ownership, the tag index, the frame loop, delayed calls, routines and input.
 #include "platform/engine/scene.h"
 
+#include "platform/engine/keys.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/utf8.h"
 #include "platform/log.h"
@@ -348,6 +349,11 @@ void Scene::frame(float dt) {
     }
 
     removeMarked();
+    // A panel that came on top since the last key or frame starts the focus afresh (keys.h).
+    if (keyFocus_ != nullptr || ringShown_) {
+        const GameObject* top = topPanel(*this);
+        if (top != keyFocusPanel_) setKeyFocus(nullptr, top);
+    }
     back_ = false;
     ++frames_;
     inFrame_ = false;

@@ -90,8 +90,8 @@ public:
     //   5. delayed calls that are due, earliest due first (ties in order of scheduling);
     //      calls scheduled during this step run in a later frame at the earliest;
     //   6. routines resume (those running when the step begins, in the order started);
-    //   7. end of frame: marked objects and components are removed (onDestroy runs), and the
-    //      back-key flag is cleared.
+    //   7. end of frame: marked objects and components are removed (onDestroy runs), the
+    //      keyboard's focus follows a new panel on top, and the back-key flag is cleared.
     // Must not be called from inside a frame. A negative or NaN dt counts as 0, and a dt
     // above kMaxFrameStep counts as kMaxFrameStep.
     void frame(float dt);
@@ -174,7 +174,8 @@ public:
     // The control Enter and Space press, kept with the panel it was chosen in (nullptr: the
     // screen with no panel up) and, per panel, the last one chosen there, so the focus returns
     // to it when the panel on top of it closes. keys.cpp checks that a kept control is still
-    // one the keyboard can reach before it uses it.
+    // one the keyboard can reach before it uses it; the end of each frame notices a new panel on
+    // top (step 7 of frame()), so a dialog shown again starts afresh.
     GameObject* keyFocus() const { return keyFocus_; }
     const GameObject* keyFocusPanel() const { return keyFocusPanel_; }
     GameObject* rememberedKeyFocus(const GameObject* panel) const;

@@ -540,7 +540,9 @@ void Window::handle(const SDL_Event& e) {
                          e.key.keysym.sym == SDLK_ESCAPE)
                     session_->endTextEdit();
                 else if (e.key.keysym.sym == SDLK_TAB)  // ends the edit and moves the focus on
-                    session_->key(AppKey{(e.key.keysym.mod & KMOD_SHIFT) != 0 ? AppKey::Kind::ShiftTab : AppKey::Kind::Tab, 0});
+                    session_->key(AppKey{(e.key.keysym.mod & KMOD_SHIFT) != 0 ? AppKey::Kind::ShiftTab
+                                                                               : AppKey::Kind::Tab,
+                                         0});
                 break;
             }
             const auto key = keyFor(e.key.keysym);

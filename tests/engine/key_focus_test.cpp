@@ -42,6 +42,7 @@ struct Screen {
         return p;
     }
     KeyResult key(const AppKey& k) { return applyKey(scene, keys, k); }
+    void frame() { scene.frame(1.0f / 60.0f); }
     std::string focus() const {
         const GameObject* f = currentKeyFocus(scene);
         return f ? f->name() : "";
@@ -105,6 +106,11 @@ TEST(KeyFocus, ThePanelOnTopTakesTheFocusAndGivesItBackWhenItCloses) {
     Screen s;
     s.button("menu", {50, 50, 100, 100});
     s.button("tool", {500, 1500, 100, 100});
+    // A menu with no main button, and a dialog drawn over it with one.
+    GameObject* menu = s.panel("menu.panel");
+    s.button("menu.first", {100, 300, 800, 100}, menu);
+    s.button("menu.second", {100, 500, 800, 100}, menu);
+    menu->setActive(false);
     GameObject* dialog = s.panel("dialog");
     GameObject* card = s.scene.createObject("dialog.card", dialog);
     card->setRect({100, 700, 880, 500});
@@ -112,13 +118,17 @@ TEST(KeyFocus, ThePanelOnTopTakesTheFocusAndGivesItBackWhenItCloses) {
     s.button("dialog.no", {40, 380, 380, 100}, card);
     s.button("dialog.yes", {460, 380, 380, 100}, card)->addComponent<KeyRole>(KeyRole::Kind::MainButton);
     dialog->setActive(false);
+    const auto show = [&s](GameObject* panel, bool on) {
+        panel->setActive(on);
+        s.frame();
+    };
 
     EXPECT_EQ(topPanel(s.scene), nullptr);
     s.key(kTab);
     s.key(kTab);
     EXPECT_EQ(s.ring(), "tool");
 
-    dialog->setActive(true);
+    show(dialog, true);
     EXPECT_EQ(topPanel(s.scene), dialog);
     EXPECT_EQ(s.stops(), (std::vector<std::string>{"dialog.close", "dialog.no", "dialog.yes"}))
         << "only the panel on top: what lies under it is out of reach";
@@ -127,12 +137,31 @@ TEST(KeyFocus, ThePanelOnTopTakesTheFocusAndGivesItBackWhenItCloses) {
     EXPECT_EQ(s.ring(), "dialog.no");
     EXPECT_EQ(s.key(AppKey{AppKey::Kind::Digit, 1}).outcome, KeyResult::Outcome::NoObject);
 
-    dialog->setActive(false);
+    show(dialog, false);
     EXPECT_EQ(s.ring(), "tool") << "closing the panel gives the focus back where it was under it";
-    dialog->setActive(true);
-    EXPECT_EQ(s.ring(), "dialog.no") << "and the panel, shown again, has its own back";
+    show(dialog, true);
+    EXPECT_EQ(s.ring(), "dialog.yes") << "a dialog starts on its main button each time it comes on top";
+    show(dialog, false);
+
+    // A panel with no main button keeps where its focus was: under a dialog, and closed and
+    // shown again.
+    show(menu, true);
+    EXPECT_EQ(s.ring(), "menu.first");
+    s.key(kDown);
+    EXPECT_EQ(s.ring(), "menu.second");
+    show(dialog, true);
+    s.key(kTab);
+    EXPECT_EQ(s.ring(), "dialog.close") << "Tab from the last stop goes round to the first";
+    show(dialog, false);
+    EXPECT_EQ(s.ring(), "menu.second");
+    show(menu, false);
+    EXPECT_EQ(s.ring(), "tool");
+    show(menu, true);
+    EXPECT_EQ(s.ring(), "menu.second");
+    show(menu, false);
 
     // With the pointer in use (no ring), Enter presses the main button at once.
+    show(dialog, true);
     s.scene.pointerDown(0, 0);
     s.scene.pointerUp(0, 0);
     const KeyResult r = s.key(kEnter);

@@ -29,7 +29,9 @@ protected:
             EXPECT_TRUE(command == "key" || command == "wait" || command == "screenshot") << line;
         }
         scene.reset();
-        games = std::make_unique<LocalGames>(headlessGamesSetup(dir.file("prefs.db"), signedIn ? std::optional<std::string>("Ada Lovelace") : std::nullopt, {2026, 12, 18}),
+        const std::optional<std::string> player =
+            signedIn ? std::optional<std::string>("Ada Lovelace") : std::nullopt;
+        games = std::make_unique<LocalGames>(headlessGamesSetup(dir.file("prefs.db"), player, {2026, 12, 18}),
                                              [](const std::string& w) { ADD_FAILURE() << w; });
         gamesPlatform = games->service();
         start();
@@ -96,7 +98,8 @@ TEST_F(KeyboardPanels, EveryPanelOpensAndClosesWithKeysAlone) {
         "games-again: googlePlayGamesPanel googlePlayGamesPanel:1",
         "leaderboards: gamesLeaderboardsPanel gamesLeaderboardsPanel.close",
         "leaderboards-tab: gamesLeaderboardsPanel gamesLeaderboardsPanel.tab:1",
-        "games-last: googlePlayGamesPanel googlePlayGamesPanel:2",
+        // A dialog starts on its main button each time it comes on top.
+        "games-last: googlePlayGamesPanel googlePlayGamesPanel:1",
         "menu-after-games: menuPanel menuPanel.googlePlaySiralama",
         // English again from the menu (up, left), then the menu again.
         "menu-language: dilPanel dilPanel:11 language 11",

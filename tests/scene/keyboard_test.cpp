@@ -70,8 +70,10 @@ struct Dialog {
 
 TEST_F(KeyboardTest, ADialogsMainButtonTakesEnterAtOnceAndAPanelWithoutOneKeepsIt) {
     const Dialog dialogs[] = {
-        {"the replay question", [](GameOyna& g) { g.OyunTekrarButtonBasildi(); }, "ayniOyunPanel", "ayniOyunPanel.ayniOyunTekrar"},
-        {"a message", [](GameOyna& g) { g.MesajPanelAc("Title", "Text", "OK"); }, "mesajPanel", "mesajPanel.MesajPanelKapat"},
+        {"the replay question", [](GameOyna& g) { g.OyunTekrarButtonBasildi(); }, "ayniOyunPanel",
+         "ayniOyunPanel.ayniOyunTekrar"},
+        {"a message", [](GameOyna& g) { g.MesajPanelAc("Title", "Text", "OK"); }, "mesajPanel",
+         "mesajPanel.MesajPanelKapat"},
         {"the tutorial", [](GameOyna& g) { g.nasilOynanirPanelAc(); }, "nasilOynanirPanel", "nasilOynanirPanel:2"},
         {"the settings", [](GameOyna& g) { g.AyarlarButtonBasildi("Ayarlar"); }, "ayarlarPanel", ""},
         {"the menu", [](GameOyna& g) { g.MenuButtonBasildi(); }, "menuPanel", ""},
