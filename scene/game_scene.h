@@ -17,13 +17,22 @@
 #pragma once
 
 #include "platform/engine/engine.h"
+#include "platform/engine/keys.h"
 
 namespace ninesquare {
 
 class GameOyna;
 
+// The authoring tools a game scene carries beside the game: the puzzle bank checker's panel
+// (scene_parts::buildBankChecker) in the desktop window, the runner and the tests; none in the
+// browser, where no control reaches it (and its code stays out of the download).
+using AuthoringTools = void (*)(Scene& scene, GameOyna& game);
+
 // Builds the game scene into `scene` and returns its controller.
 GameOyna& buildGameScene(Scene& scene);
+GameOyna& buildGameScene(Scene& scene, AuthoringTools tools);
+// The game's keys: the pad, the tools and the arrows on the board (scene/app_scene.cpp).
+KeyBindings gameKeyBindings();
 
 // Board geometry (canvas units), for renderers, tests and tools that point at cells.
 struct BoardGeometry {

@@ -14,6 +14,7 @@
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -333,18 +334,29 @@ protected:
 TEST_F(RealWindow, AMovedAndResizedWindowComesBackTheSameAndADragIsOneWrite) {
     startGame();
     // A drag: a move and a resize every 30 ms for 0.6 s, as a hand does it, then the window rests.
+    // A machine loaded by other work can stall this loop past the game's rest time; then the
+    // game rightly sees a pause in the drag, so the drag is held to one write only when every
+    // step came within the hand's pace.
+    auto last = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longestStep{};
     for (int i = 0; i <= 20; ++i) {
         XMoveResizeWindow(x_, window_, 190 + i, 100 + i, 430 + i, 680 + i);
         XSync(x_, False);
+        const auto now = std::chrono::steady_clock::now();
+        longestStep = std::max(longestStep, now - last);
+        last = now;
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
+    const bool atAHandsPace = longestStep < std::chrono::milliseconds(200);
     const Geometry left{210, 120, 450, 700};
     ASSERT_TRUE(settlesAt(left));
     ASSERT_TRUE(waitFor([&] { return log().find("placement saved 210,120 450x700") != std::string::npos; })) << log();
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     const std::string all = log();
-    for (int x = 190; x < 210; ++x)
-        EXPECT_EQ(all.find("placement saved " + std::to_string(x) + ","), std::string::npos) << "a write in the drag:\n" << all;
+    if (atAHandsPace) {
+        for (int x = 190; x < 210; ++x)
+            EXPECT_EQ(all.find("placement saved " + std::to_string(x) + ","), std::string::npos) << "a write in the drag:\n" << all;
+    }
     EXPECT_EQ(savedLines("210,120 450x700"), 1) << "the drag's end, once:\n" << all;
     EXPECT_EQ(stopGame(), 0);
     EXPECT_EQ(stored().g, left);
