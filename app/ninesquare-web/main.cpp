@@ -47,10 +47,11 @@ public:
         renderer_.fitToPage();
         session_ = std::make_unique<GameSession>(Services{&device_, &audio_, &share_}, *store_, buildPlayerScene,
                                                  [this](const std::string& code) { renderer_.setLanguage(code); });
-        session_->setOutputSize(renderer_.width(), renderer_.height());
     }
 
     void start() {
+        // The page's shape chooses the layout the scene is built into.
+        session_->setOutputSize(renderer_.width(), renderer_.height());
         session_->start();
         present(true);
         ns_first_frame();
