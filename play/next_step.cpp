@@ -256,19 +256,19 @@ void GameOyna::NextStepButtonPressed() {
     }
 
     std::string sentence = nextStepText(step, SistemDili);
-    Rect card{26, 1630, 1028, 240};
+    Rect card{26, 1621, 1028, 240};  // over the pad, clear of the advert strip below it
     std::size_t room = 160;  // characters the card holds in four lines at its usual size
     if (PlayerPrefsManager::GetNextStepTipShown() == 0) {
         room = 300;
         // The first use explains the tool once; the card grows over the tool row to hold it.
         sentence = std::string(LanguageResources::text(SistemDili, TextKey::nextStepTip)) + "\n\n" + sentence;
         PlayerPrefsManager::SetNextStepTipShown(1);
-        card = Rect{26, 1432, 1028, 438};
+        card = Rect{26, 1432, 1028, 429};
     }
     if (nextStepCard != nullptr) {
         nextStepCard->setRect(card);
         if (GameObject* bar = nextStepCard->child(0)) bar->setRect(Rect{18, 28, 8, card.h - 56});
-        if (nextStepCardText != nullptr) nextStepCardText->setRect(Rect{122, 18, card.w - 156, card.h - 36});
+        if (nextStepCardText != nullptr) nextStepCardText->setRect(Rect{122, 30, card.w - 156, card.h - 48});
         if (nextStepCardSlot != nullptr) nextStepCardSlot->setRect(Rect{card.x - 3, card.y - 3, card.w + 6, card.h + 6});
     }
     // The longest sentences (a swordfish's lines, a chain in some languages) take a smaller size.

@@ -8,6 +8,7 @@
 #include "play/game_oyna.h"
 #include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 
 #include <string>
@@ -106,6 +107,8 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) 
     v.bannerText = label(s, banner, "reklamBanner.text", Rect{230, 0, kCanvasWidth - 244, bannerH}, "",
                          TextStyle{27, ink::kTitle, true, HAlign::Left, VAlign::Middle});
     v.banner = banner;
+    SceneLayout& layout = SceneLayout::of(s);
+    layout.mapped(banner, LayoutFrame::Banner);
 
     // The full-screen card of the interstitial and rewarded formats, and of a tapped banner.
     Image* back = box(s, layer, "reklamKart", Rect{0, 0, kCanvasWidth, kCanvasHeight}, ink::rgb(26, 40, 78));
@@ -130,6 +133,10 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) 
                              TextStyle{40, ink::kAccent, true, HAlign::Center, VAlign::Middle, true});
     v.cardRewardBand = &rewardBand->gameObject();
     v.card = card;
+    layout.fill(card);
+    layout.card(inner);
+    layout.keepRight(v.cardClose);
+    layout.keepRight(v.cardCountdownRing);
 
     // The consent form.
     GameObject* formCard = nullptr;

@@ -6,6 +6,7 @@
 #include "scene/game_scene.h"
 #include "scene/record_dump.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_behaviours.h"
 #include "scene/scene_parts.h"
 
@@ -245,9 +246,9 @@ void buildTools(Scene& s, GameOyna& g, GameObject* screen) {
 // The next-step hint: a mark over every cell (made at the tool's first press, so a scene that never
 // uses it carries none; the marks take no input, so a press on a cell reaches the cell) and the
 // card with the sentence over the pad, which a press dismisses.
-void buildNextStep(Scene& s, GameOyna& g, GameObject* screen) {
+void buildNextStep(Scene& s, GameOyna& g, GameObject* boardFrame, GameObject* screen) {
     GameOyna* c = &g;
-    g.nextStepOverlay = node(s, screen, "nextStepOverlay", Rect{0, 0, 1080, 1920});
+    g.nextStepOverlay = node(s, boardFrame, "nextStepOverlay", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     g.buildNextStepMarks = [&s, c] {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
@@ -264,14 +265,16 @@ void buildNextStep(Scene& s, GameOyna& g, GameObject* screen) {
             }
         }
     };
-    const Rect card{26, 1630, 1028, 240};
+    // Over the pad, its outline ending where the advert strip begins.
+    const Rect card{26, 1621, 1028, 240};
     g.nextStepCardSlot = toolSlot(s, screen, "nextStepCard.slot", card);
     g.nextStepCardSlot->setActive(false);
     g.nextStepCard = button(s, screen, "nextStepCard", card, ink::kCard, 34.0f, [c] { c->NextStepDismiss(); });
     box(s, g.nextStepCard, "nextStepCard.bar", Rect{18, 28, 8, card.h - 56}, ink::kAccent, 4.0f);
     box(s, g.nextStepCard, "nextStepCard.icon", Rect{44, 28, 60, 60}, ink::kAccent, 0.0f, "nextStep");
-    TextStyle body{36, ink::kTitle, false, HAlign::Left, VAlign::Middle, true};
-    g.nextStepCardText = &label(s, g.nextStepCard, "nextStepCardText", Rect{122, 18, card.w - 156, card.h - 36}, "", body)
+    // The sentence starts level with the icon, as a note's text starts by its mark.
+    TextStyle body{36, ink::kTitle, false, HAlign::Left, VAlign::Top, true};
+    g.nextStepCardText = &label(s, g.nextStepCard, "nextStepCardText", Rect{122, 30, card.w - 156, card.h - 48}, "", body)
                               ->gameObject();
     g.nextStepCard->setActive(false);
 }
@@ -304,12 +307,17 @@ void buildPad(Scene& s, GameOyna& g, GameObject* screen) {
 }  // namespace
 
 void buildBoardScreen(Scene& s, GameOyna& g, GameObject* screen) {
-    buildTopBar(s, g, screen);
-    buildInfoRows(s, g, screen);
-    buildBoard(s, g, screen);
-    buildTools(s, g, screen);
-    buildPad(s, g, screen);
-    buildNextStep(s, g, screen);
+    // Each group is built in portrait units on a frame of its own, which the layout moves.
+    SceneLayout& layout = SceneLayout::of(s);
+    GameObject* status = layout.frame(s, screen, "oyunEkrani.status", LayoutFrame::Status);
+    buildTopBar(s, g, status);
+    buildInfoRows(s, g, status);
+    buildBoard(s, g, layout.frame(s, screen, "oyunEkrani.board", LayoutFrame::Board));
+    GameObject* controls = layout.frame(s, screen, "oyunEkrani.controls", LayoutFrame::Controls);
+    buildTools(s, g, controls);
+    buildPad(s, g, controls);
+    buildNextStep(s, g, layout.frame(s, screen, "oyunEkrani.boardMarks", LayoutFrame::Board),
+                  layout.frame(s, screen, "oyunEkrani.hint", LayoutFrame::Hint));
 }
 
 }  // namespace ninesquare::scene_parts

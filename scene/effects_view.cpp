@@ -3,6 +3,7 @@
 #include "play/game_oyna.h"
 #include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 #include "screens/save_notice.h"
 
@@ -53,6 +54,9 @@ void buildCountdown(Scene& s, GameOyna& g, GameObject* layer) {
             &label(s, p, "gameStartingCounter." + std::to_string(3 - i), at, std::to_string(3 - i), style)->gameObject();
     steps[3] = &label(s, p, "PanelGameStartingCounter_Start_Text", at, "", style)->gameObject();
     g.PanelGameStartingCounter_Start_Text = steps[3];
+    SceneLayout& layout = SceneLayout::of(s);
+    layout.fill(p);
+    for (GameObject* step : steps) layout.card(step);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         auto* counter = steps[i]->addComponent<StartingCounter>();
         counter->sonrakiGameObj = i + 1 < steps.size() ? steps[i + 1] : nullptr;
@@ -104,6 +108,15 @@ void buildCelebration(Scene& s, GameOyna& g, GameObject* layer) {
         piece->gameObject().addComponent<PlayOnStart>("dus");
     }
     g.particleObj = effect;
+    // In landscape the pieces fall over the whole width: the template (and so every copy made
+    // of it) is scaled to it, from the top edge.
+    SceneLayout& layout = SceneLayout::of(s);
+    layout.fill(holder);
+    layout.custom([effect](Vec2 canvas) {
+        const float k = canvas.x / kCanvasWidth;
+        effect->setRect(Rect{kCanvasWidth * 0.5f * (k - 1.0f), kCanvasHeight * 0.5f * (k - 1.0f), kCanvasWidth, kCanvasHeight});
+        effect->setLocalScale(k);
+    });
 }
 
 // The notice that progress is not being saved: a warning pill over the player's name and level
@@ -146,9 +159,13 @@ void buildShareNote(Scene& s, GameOyna& g, GameObject* layer) {
 void buildEffects(Scene& s, GameOyna& g, GameObject* layer) {
     buildCountdown(s, g, layer);
     buildCelebration(s, g, layer);
-    buildFloatingText(s, g, layer);
-    buildSaveNotice(s, layer);
-    buildShareNote(s, g, layer);
+    // The notes about the player's level and saving sit by the status, the clipboard's note by
+    // the pad, in both layouts.
+    SceneLayout& layout = SceneLayout::of(s);
+    GameObject* status = layout.frame(s, layer, "efektler.status", LayoutFrame::Status);
+    buildFloatingText(s, g, status);
+    buildSaveNotice(s, status);
+    buildShareNote(s, g, layout.frame(s, layer, "efektler.controls", LayoutFrame::Controls));
 }
 
 }  // namespace ninesquare::scene_parts

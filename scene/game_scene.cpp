@@ -6,6 +6,7 @@
 #include "board/su_list.h"
 #include "play/game_oyna.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 
 namespace ninesquare {
@@ -60,6 +61,8 @@ GameOyna& buildGameScene(Scene& s, AuthoringTools tools) {
     GameObject* panels = node(s, nullptr, "paneller", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     GameObject* effects = node(s, nullptr, "efektler", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     GameObject* adverts = node(s, nullptr, "reklamlar", Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    SceneLayout& layout = SceneLayout::of(s);
+    for (GameObject* layer : {screen, panels, effects, adverts}) layout.fill(layer);
     scene_parts::buildBoardScreen(s, g, screen);
     scene_parts::buildPanels(s, g, panels);
     scene_parts::buildEffects(s, g, effects);
@@ -83,6 +86,8 @@ GameOyna& buildGameScene(Scene& s, AuthoringTools tools) {
                        std::string(LanguageResources::text(g.SistemDili, TextKey::beklenmeyenHataMesaj)), g.Devam_Str);
     });
 
+    // In landscape the same objects are laid out again (scene/scene_layout.h).
+    SceneLayout::install(s);
     s.awakePending();
     return g;
 }

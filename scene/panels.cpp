@@ -4,11 +4,13 @@
 #include "play/game_oyna.h"
 #include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ninesquare::scene_parts {
 namespace {
@@ -73,6 +75,11 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
     };
     const float top = 150.0f, gap = 16.0f, w = card->rect().w - 80;
     float y = top;
+    // Landscape: the entries in two columns of five on a wider, lower card, at their full size.
+    const float columnGap = 32.0f, wideW = 40 + 2 * w + columnGap + 40;
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    std::array<float, 2> columnY{top, top};
+    std::size_t index = 0;
     for (const Entry& e : entries) {
         // The games-service entry reads on two lines in most languages: its row is taller, so
         // its caption keeps the padding of the others.
@@ -86,21 +93,45 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
         TextStyle caption{twoLines ? 34.0f : 38.0f, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
         g.*(e.text) = textObject(s, b, e.textName, Rect{116, 0, w - 140, h}, caption);
         y += h + gap;
+        const std::size_t column = index++ < 5 ? 0 : 1;
+        wide.emplace_back(b, Rect{40 + static_cast<float>(column) * (w + columnGap), columnY[column], w, h});
+        columnY[column] += h + gap;
     }
+    // The shorter column spreads its rows so both end on one line.
+    const std::size_t longer = columnY[0] >= columnY[1] ? 0 : 1;
+    const float spare = (columnY[longer] - columnY[1 - longer]) / 4.0f;
+    for (std::size_t i = 0; i < 5; ++i) wide[(1 - longer) * 5 + i].second.y += spare * static_cast<float>(i);
+    const float wideH = columnY[longer] - gap + 40;
+    wide.emplace_back(s.find("menuPanel.title"), Rect{140, 24, wideW - 280, 110});
+    wide.emplace_back(s.find("menuPanel.close"), Rect{wideW - 92 - 24, 24, 92, 92});
+    std::vector<std::pair<GameObject*, Rect>> tall;
+    for (const auto& [o, r] : wide) tall.emplace_back(o, o->rect());
+    SceneLayout::of(s).setLandscapeSize(card, Vec2{wideW, wideH});
+    SceneLayout::of(s).custom([wide, tall](Vec2 canvas) {
+        for (const auto& [o, r] : canvas.x > canvas.y ? wide : tall) o->setRect(r);
+    });
 
     // The menu's card slides in from the top and out again while the dimmed backdrop fades, so
     // the backdrop always covers the whole board; the end of the way out closes the menu.
     menu->addComponent<MenuGecisScrpt>();
-    const float home = card->rect().y, travel = 360.0f;
     auto* cardAnim = card->addComponent<Animator>();
-    AnimationClip cardIn;
-    cardIn.name = "UsttenGir";
-    cardIn.tween(TweenProperty::Y, 0.0f, 0.32f, home - travel, home, Ease::OutCubic);
-    AnimationClip cardOut;
-    cardOut.name = "UsttenCik";
-    cardOut.tween(TweenProperty::Y, 0.0f, 0.26f, home, home - travel, Ease::InCubic);
-    cardAnim->addClip(cardIn);
-    cardAnim->addClip(cardOut);
+    // The way in and out ends where the layout puts the card.
+    const auto slide = [cardAnim](float home) {
+        const float travel = 360.0f;
+        AnimationClip cardIn;
+        cardIn.name = "UsttenGir";
+        cardIn.tween(TweenProperty::Y, 0.0f, 0.32f, home - travel, home, Ease::OutCubic);
+        AnimationClip cardOut;
+        cardOut.name = "UsttenCik";
+        cardOut.tween(TweenProperty::Y, 0.0f, 0.26f, home, home - travel, Ease::InCubic);
+        cardAnim->addClip(cardIn);
+        cardAnim->addClip(cardOut);
+    };
+    const float portraitHome = card->rect().y;
+    slide(portraitHome);
+    SceneLayout::of(s).custom([slide, card, portraitHome](Vec2 canvas) {
+        slide(canvas.x > canvas.y ? card->rect().y : portraitHome);
+    });
     auto* anim = menu->addComponent<Animator>();
     AnimationClip in;
     in.name = "UsttenGir";
@@ -264,6 +295,35 @@ void buildPuzzleSelection(Scene& s, GameOyna& g, GameObject* layer) {
             box(s, card, "zorlukSecPanel.page" + std::to_string(k + 1),
                 Rect{(1032 - dotsW) * 0.5f + static_cast<float>(k) * (dot + dotGap), arrowY + (110 - dot) * 0.5f, dot, dot},
                 ink::kTrack, dot * 0.5f);
+
+    // Landscape: the grid on the right of a wider card, with the title, the close button, the
+    // tabs (two by two), the page dots and the arrows in a column on its left, so the card
+    // keeps more of its size on the low canvas.
+    const float side = 48.0f, columnW = 2 * tabW + 16, gridX = side + columnW + side;
+    const float wideW = gridX + 5 * bw + 4 * gap + side, wideH = side + 5 * bh + 4 * gap + side;
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    const auto at = [&](const std::string& name, Rect r) { wide.emplace_back(s.find(name), r); };
+    at("zorlukTitle_Text", Rect{side, side, columnW - 92 - 16, 92});
+    at("zorlukSecPanel:0", Rect{side + columnW - 92, side, 92, 92});
+    for (int t = 1; t <= 4; ++t)
+        at("tab:" + std::to_string(t), Rect{side + static_cast<float>((t - 1) % 2) * (tabW + 16),
+                                            side + 92 + 40 + static_cast<float>((t - 1) / 2) * (100 + 16), tabW, 100});
+    for (int n = 1; n <= 25; ++n)
+        at("puzzle:" + std::to_string(n), Rect{gridX + static_cast<float>((n - 1) % 5) * (bw + gap),
+                                               side + static_cast<float>((n - 1) / 5) * (bh + gap), bw, bh});
+    const float wideArrowY = wideH - side - 110;
+    at("zorlukSecPanel:88", Rect{side, wideArrowY, 220, 110});
+    at("zorlukSecPanel:99", Rect{side + columnW - 220, wideArrowY, 220, 110});
+    for (int k = 0; k < 4; ++k)
+        at("zorlukSecPanel.page" + std::to_string(k + 1),
+           Rect{side + (columnW - dotsW) * 0.5f + static_cast<float>(k) * (dot + dotGap), wideArrowY - 40 - dot, dot, dot});
+    std::vector<std::pair<GameObject*, Rect>> tall;
+    for (const auto& [o, r] : wide) tall.emplace_back(o, o->rect());
+    SceneLayout& layout = SceneLayout::of(s);
+    layout.setLandscapeSize(card, Vec2{wideW, wideH});
+    layout.custom([wide, tall](Vec2 canvas) {
+        for (const auto& [o, r] : canvas.x > canvas.y ? wide : tall) o->setRect(r);
+    });
 }
 
 void buildScorePanel(Scene& s, GameOyna& g, GameObject* layer) {

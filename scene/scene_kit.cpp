@@ -1,6 +1,8 @@
 // Small builders the scene files share.
 #include "scene/scene_kit.h"
 
+#include "scene/scene_layout.h"
+
 #include <algorithm>
 
 namespace ninesquare::scene_kit {
@@ -75,6 +77,9 @@ GameObject* panel(Scene& s, GameObject* parent, const std::string& name, Rect ca
     GameObject* p = &backdrop->gameObject();
     p->setBlocksInput(true);
     card = &box(s, p, name + ".card", cardRect, ink::kCard, 44.0f)->gameObject();
+    SceneLayout& layout = SceneLayout::of(s);
+    layout.fill(p);
+    layout.card(card);
     p->setActive(false);
     return p;
 }

@@ -61,7 +61,8 @@ GameObject* iconButton(Scene& s, GameObject* parent, const std::string& name, Re
                        std::function<void()> onClick, Color background = ink::kCard, float iconFraction = 0.5f);
 
 // A panel over the whole canvas: a dimmed backdrop that blocks input below it, hidden at start,
-// with one card. Returns the panel; `card` receives the card object.
+// with one card. Returns the panel; `card` receives the card object. Both follow the scene's
+// layout (in landscape the card is centred and sized for the canvas's height).
 GameObject* panel(Scene& s, GameObject* parent, const std::string& name, Rect cardRect, GameObject*& card);
 
 // Pressed and disabled tints shared by the game's buttons.

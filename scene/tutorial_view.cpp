@@ -5,6 +5,7 @@
 #include "play/game_oyna.h"
 #include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 
 #include <algorithm>
@@ -110,20 +111,24 @@ public:
             anyPointer = anyPointer || m.pointer;
             place(m, grow(r, kMargin), dark, local);
         }
-        placeCard(anyShown, window, anyPointer ? kPointer + 20.0f : kScreenGap);
-        // Pointers sit between the text panel and what they point at.
+        const Vec2 canvas = scene().canvasSize();
+        const bool landscape = canvas.x > canvas.y;
+        if (landscape) placeCardBeside(anyShown, window, canvas);
+        else placeCard(anyShown, window, anyPointer ? kPointer + 20.0f : kScreenGap);
+        // Pointers sit between the text panel and what they point at; beside the panel
+        // (landscape), above what they point at where there is room.
         const Rect c = card->rect();
         for (Mark& m : marks) {
             if (m.arrow == nullptr || m.outline == nullptr || !m.overlay->activeSelf()) continue;
             const Rect r = m.outline->rect();
-            const bool panelBelow = c.y >= r.y + r.h;
-            const float x = std::clamp(r.x + (r.w - kPointer) * 0.5f, 0.0f, kCanvasWidth - kPointer);
+            const bool panelBelow = landscape ? r.y - kPointer - 8.0f < 0.0f : c.y >= r.y + r.h;
+            const float x = std::clamp(r.x + (r.w - kPointer) * 0.5f, 0.0f, canvas.x - kPointer);
             m.arrow->setSprite(panelBelow ? "pointUp" : "pointDown");
             m.arrow->gameObject().setRect(Rect{x, panelBelow ? r.y + r.h + 8.0f : r.y - kPointer - 8.0f, kPointer, kPointer});
             m.arrow->setColor(hueColour(m.hue, dark));
         }
         // The shade darkens everything but the window over what the page explains.
-        const float W = kCanvasWidth, H = kCanvasHeight;
+        const float W = canvas.x, H = canvas.y;
         if (!anyShown) window = Rect{0, 0, 0, 0};
         const float top = std::clamp(window.y, 0.0f, H), bottom = std::clamp(window.y + window.h, 0.0f, H);
         const float left = std::clamp(window.x, 0.0f, W), right = std::clamp(window.x + window.w, 0.0f, W);
@@ -189,6 +194,27 @@ private:
             else if (below < above) y = kScreenGap;
         }
         card->setRect(Rect{kCardX, y, kCardW, h});
+        card->setLocalScale(1.0f);
+    }
+
+    // Landscape: the text panel goes beside the window, on the side with more room, scaled to
+    // that room's width and level with the window where it fits.
+    void placeCardBeside(bool anyShown, const Rect& window, Vec2 canvas) {
+        placeCard(false, window, kScreenGap);
+        const float h = card->rect().h;
+        const float centre = anyShown ? window.x + window.w * 0.5f : canvas.x * 0.5f;
+        const bool right = centre < canvas.x * 0.5f;
+        const float from = !anyShown ? 0.0f : right ? window.x + window.w : 0.0f;
+        const float to = !anyShown ? canvas.x : right ? canvas.x : window.x;
+        const float room = std::max(0.0f, to - from - 2 * kScreenGap);
+        const float s = std::clamp(room / kCardW, 0.5f, 1.0f);
+        const float worldW = kCardW * s, worldH = h * s;
+        const float x = anyShown ? (right ? to - kScreenGap - worldW : from + kScreenGap) : (canvas.x - worldW) * 0.5f;
+        const float wanted = anyShown ? window.y + window.h * 0.5f - worldH * 0.5f : (canvas.y - worldH) * 0.5f;
+        const float y = std::clamp(wanted, kScreenGap, std::max(kScreenGap, canvas.y - kScreenGap - worldH));
+        // The local scale works round the rect's centre.
+        card->setRect(Rect{x - kCardW * 0.5f * (1.0f - s), y - h * 0.5f * (1.0f - s), kCardW, h});
+        card->setLocalScale(s);
     }
 
     static bool arrowOn(const GameObject* a) {
@@ -198,6 +224,7 @@ private:
 
     std::vector<float> signature() const {
         std::vector<float> sig;
+        sig.push_back(scene().canvasSize().x);
         for (const GameObject* a : arrows) sig.push_back(arrowOn(a) ? 1.0f : 0.0f);
         const GameOyna* g = GameOyna::helper;
         sig.push_back(g != nullptr ? static_cast<float>(g->temaNo) : 0.0f);
@@ -227,12 +254,14 @@ Mark makeMark(Scene& s, GameObject* panel, const std::string& name, std::vector<
               bool pointer, std::vector<GameObject*> peers = {}) {
     Mark m;
     m.overlay = node(s, panel, name, Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    SceneLayout::of(s).fill(m.overlay);
     m.targets = std::move(targets);
     m.peers = std::move(peers);
     m.hue = hue;
     m.pointer = pointer;
     if (!m.peers.empty()) {
         GameObject* fills = node(s, m.overlay, name + ".fills", Rect{0, 0, kCanvasWidth, kCanvasHeight});
+        SceneLayout::of(s).fill(fills);
         for (std::size_t i = 0; i < m.peers.size(); ++i)
             m.peerFills.push_back(box(s, fills, name + ".peer" + std::to_string(i + 1), Rect{}, ink::kTransparent, 12.0f));
     }
@@ -261,6 +290,7 @@ void buildTutorial(Scene& s, GameOyna& g, GameObject* layer) {
     // The panel lets the game screen show through and takes every press.
     GameObject* p = node(s, layer, "nasilOynanirPanel", Rect{0, 0, kCanvasWidth, kCanvasHeight});
     p->setBlocksInput(true);
+    SceneLayout::of(s).fill(p);
     g.nasilOynanirPanel = p;
     auto* layout = p->addComponent<TutorialLayout>();
     const char* shadeNames[] = {"top", "bottom", "left", "right"};
@@ -351,6 +381,10 @@ void buildTutorial(Scene& s, GameOyna& g, GameObject* layer) {
                               ink::kTrack, dot * 0.5f);
 
     g.onTutorialPage = [layout] { layout->apply(); };
+    // A new canvas moves the marks and the text panel at once, not at the next frame.
+    SceneLayout::of(s).custom([layout](Vec2) {
+        if (layout->gameObject().activeInHierarchy()) layout->apply();
+    });
     p->setActive(false);
 }
 

@@ -50,6 +50,8 @@ public:
     }
 
     void start() {
+        // The page's shape chooses the layout the scene is built into.
+        session_->setOutputSize(renderer_.width(), renderer_.height());
         session_->start();
         present(true);
         ns_first_frame();
@@ -64,7 +66,11 @@ public:
 
     // ---- drawing and the loop ---------------------------------------------------------------
     void present(bool full = false) {
-        if (renderer_.fitToPage()) full = true;
+        // A page turned or resized wider than tall lays the game out in landscape.
+        if (renderer_.fitToPage()) {
+            full = true;
+            session_->setOutputSize(renderer_.width(), renderer_.height());
+        }
         renderer_.paint(session_->scene(), full || redrawAll_);
         redrawAll_ = false;
         session_->markDrawn();
@@ -319,6 +325,10 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
     game->redrawAll();
     return EM_FALSE;
 }
+EM_BOOL onOrientation(int, const EmscriptenOrientationChangeEvent*, void*) {
+    game->redrawAll();
+    return EM_FALSE;
+}
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     game->visibility(e->hidden != 0);
     return EM_FALSE;
@@ -369,6 +379,7 @@ int main() {
     emscripten_set_wheel_callback(canvas, nullptr, EM_FALSE, onWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
+    emscripten_set_orientationchange_callback(nullptr, EM_FALSE, onOrientation);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     web.start();
     // The page's event loop runs the game from here on.

@@ -87,6 +87,7 @@ std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayLis
     const PixelRect whole = after.whole();
     if (!before || before->width != after.width || before->height != after.height ||
         before->scale != after.scale || before->offsetX != after.offsetX || before->offsetY != after.offsetY ||
+        before->canvas != after.canvas ||
         before->background.toBytes() != after.background.toBytes() || before->fontLanguage != after.fontLanguage)
         return {whole};
 

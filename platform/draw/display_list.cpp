@@ -49,13 +49,14 @@ std::string fontLanguageFor(std::string_view code) {
     return base;
 }
 
-void fitCanvas(DisplayList& list, int w, int h) {
+void fitCanvas(DisplayList& list, int w, int h, Vec2 canvas) {
     list.width = w;
     list.height = h;
-    list.scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+    list.canvas = canvas;
+    list.scale = std::min(w / canvas.x, h / canvas.y);
     if (!(list.scale > 0.0f)) list.scale = 1.0f;
-    list.offsetX = std::floor((w - kCanvasWidth * list.scale) * 0.5f);
-    list.offsetY = std::floor((h - kCanvasHeight * list.scale) * 0.5f);
+    list.offsetX = std::floor((w - canvas.x * list.scale) * 0.5f);
+    list.offsetY = std::floor((h - canvas.y * list.scale) * 0.5f);
 }
 
 int DisplayListBuilder::px(float v) const { return static_cast<int>(std::lround(v)); }
@@ -94,7 +95,7 @@ DrawItem& DisplayListBuilder::next() {
 }
 
 void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayList& into) {
-    fitCanvas(into, outW, outH);
+    fitCanvas(into, outW, outH, scene.canvasSize());
     into.fontLanguage = fontLang_;
     out_ = &into;
 
@@ -106,7 +107,7 @@ void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayLi
     }
 
     const int cx = px(into.offsetX), cy = px(into.offsetY);
-    const PixelRect canvas{cx, cy, cx + px(kCanvasWidth * into.scale), cy + px(kCanvasHeight * into.scale)};
+    const PixelRect canvas{cx, cy, cx + px(into.canvas.x * into.scale), cy + px(into.canvas.y * into.scale)};
     // Scroll views show their content only inside the viewport. The walk finds the scroll bars
     // as it goes, so it starts from the viewports of the last list and walks once more in the
     // rare frame where they changed.

@@ -71,6 +71,7 @@ struct DisplayList {
     // The canvas mapping: pixels per canvas unit and the canvas's top-left corner (letterboxed).
     float scale = 1.0f;
     float offsetX = 0.0f, offsetY = 0.0f;
+    Vec2 canvas{kCanvasWidth, kCanvasHeight};  // the scene's canvas size, units
     Color background{0.0f, 0.0f, 0.0f, 1.0f};  // the whole output is cleared with it first
     std::string fontLanguage = "en";  // of every text run
     std::vector<DrawItem> items;      // bottom first
@@ -80,9 +81,9 @@ struct DisplayList {
     Vec2 toCanvas(float px, float py) const { return {(px - offsetX) / scale, (py - offsetY) / scale}; }
 };
 
-// The canvas mapping for an output of w x h pixels: the 1080 x 1920 canvas scaled uniformly to
-// fit and centred, as every front end shows it.
-void fitCanvas(DisplayList& list, int w, int h);
+// The canvas mapping for an output of w x h pixels: the canvas (1080 x 1920 in portrait, 1920 x
+// 1080 in landscape) scaled uniformly to fit and centred, as every front end shows it.
+void fitCanvas(DisplayList& list, int w, int h, Vec2 canvas = {kCanvasWidth, kCanvasHeight});
 
 // Builds display lists. Text is measured through the front end's measure hook (cached), so a
 // label too large for its box is shrunk, down to half its size: wrapped text until it fits the

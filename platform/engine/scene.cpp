@@ -52,6 +52,14 @@ Scene::Scene(Services services)
     root_->rect_ = {0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
 }
 
+void Scene::setCanvasSize(Vec2 size) {
+    if (!(size.x > 0.0f) || !(size.y > 0.0f) || size == canvasSize()) return;
+    root_->rect_.w = size.x;
+    root_->rect_.h = size.y;
+    if (onCanvasSize_) onCanvasSize_(size);
+    markChanged();
+}
+
 Scene::~Scene() {
     tearingDown_ = true;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {

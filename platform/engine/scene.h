@@ -133,6 +133,17 @@ public:
     void setOnFault(std::function<void(const std::string& what)> onFault) { onFault_ = std::move(onFault); }
     std::uint64_t faultCount() const { return faults_; }
 
+    // The canvas the scene is laid out on, in canvas units: 1080 x 1920 (portrait, the default)
+    // or 1920 x 1080 (landscape); the root's rect. setCanvasSize changes it, tells the layout
+    // hook (which moves the scene's objects for it, changing nothing else) and marks the scene
+    // changed; setting the size it already has does nothing.
+    Vec2 canvasSize() const { return {root_->rect_.w, root_->rect_.h}; }
+    void setCanvasSize(Vec2 size);
+    void setOnCanvasSize(std::function<void(Vec2 size)> layout) { onCanvasSize_ = std::move(layout); }
+    // Whether the scene lays itself out again for another canvas (a scene without a layout
+    // hook is shown on the portrait canvas whatever the output).
+    bool hasCanvasLayout() const { return static_cast<bool>(onCanvasSize_); }
+
     // Bumped by every change to what is drawn (geometry, activity, alpha, looks, texts, tints).
     std::uint64_t changeCounter() const { return changes_; }
     void markChanged() { ++changes_; }
@@ -245,6 +256,7 @@ private:
     std::vector<std::pair<const GameObject*, GameObject*>> keyFocusByPanel_;  // panel, its last focus
     bool ringShown_ = false;
     std::function<void(const std::string&)> onFault_;
+    std::function<void(Vec2)> onCanvasSize_;
     std::uint64_t faults_ = 0;
 };
 

@@ -9,6 +9,13 @@ namespace ninesquare {
 // The portrait reference canvas every scene is laid out on (origin top-left, y down).
 inline constexpr float kCanvasWidth = 1080.0f;
 inline constexpr float kCanvasHeight = 1920.0f;
+// A landscape output shows the canvas turned on its side: 1920 x 1080 units, the scene laid out
+// again for it (Scene::setCanvasSize).
+inline constexpr float kLandscapeWidth = kCanvasHeight;
+inline constexpr float kLandscapeHeight = kCanvasWidth;
+
+// Whether an output of w x h (any units) is shown in landscape: wider than it is tall.
+inline constexpr bool isLandscapeOutput(int w, int h) { return w > h; }
 
 // An RGBA colour, each channel 0..1 (values outside are clamped when converted).
 struct Color {

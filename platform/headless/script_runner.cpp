@@ -75,7 +75,8 @@ std::string quotedName(std::string_view s) {
 
 // ---- parsing ----------------------------------------------------------------------------------
 
-ParsedScript parseScript(std::string_view text) {
+ParsedScript parseScript(std::string_view text, bool landscapeAtStart) {
+    bool landscape = landscapeAtStart;
     ParsedScript out;
     int lineNo = 0;
     std::size_t pos = 0;
@@ -116,8 +117,10 @@ ParsedScript parseScript(std::string_view text) {
                 y = number(w[2]);
             }
             if (!x || !y) return error("click needs two numbers: click X Y");
-            if (*x < 0.0 || *x > kCanvasWidth || *y < 0.0 || *y > kCanvasHeight)
-                return error("click needs a point on the canvas: X from 0 to 1080, Y from 0 to 1920");
+            const double w = landscape ? kLandscapeWidth : kCanvasWidth, h = landscape ? kLandscapeHeight : kCanvasHeight;
+            if (*x < 0.0 || *x > w || *y < 0.0 || *y > h)
+                return error(landscape ? "click needs a point on the canvas: X from 0 to 1920, Y from 0 to 1080 (landscape)"
+                                       : "click needs a point on the canvas: X from 0 to 1080, Y from 0 to 1920");
             c.op = ScriptCommand::Op::Click;
             c.x = static_cast<float>(*x);
             c.y = static_cast<float>(*y);
@@ -148,6 +151,11 @@ ParsedScript parseScript(std::string_view text) {
         } else if (cmd == "dump") {
             c.op = ScriptCommand::Op::Dump;
             c.text = std::string(rest);
+        } else if (cmd == "layout") {
+            if (w.size() != 2 || (w[1] != "landscape" && w[1] != "portrait"))
+                return error("layout needs landscape or portrait: layout landscape");
+            c.op = ScriptCommand::Op::Layout;
+            c.landscape = landscape = w[1] == "landscape";
         } else if (cmd == "quit") {
             if (w.size() != 1) return error("quit takes nothing after it");
             c.op = ScriptCommand::Op::Quit;
@@ -287,6 +295,11 @@ void ScriptRunner::execute(const ScriptCommand& c) {
             if (host_.out) host_.out->flush();
             return;
         }
+        case ScriptCommand::Op::Layout:
+            if (host_.setLandscape) host_.setLandscape(c.landscape);
+            else scene.setCanvasSize(c.landscape ? Vec2{kLandscapeWidth, kLandscapeHeight} : Vec2{kCanvasWidth, kCanvasHeight});
+            input();
+            return;
         case ScriptCommand::Op::Quit:
             finished_ = true;
             quit_ = true;

@@ -22,13 +22,14 @@ namespace ninesquare {
 // ---- scripts ----------------------------------------------------------------------------------
 
 struct ScriptCommand {
-    enum class Op { Press, Click, Key, Type, Wait, Screenshot, Dump, Quit };
+    enum class Op { Press, Click, Key, Type, Wait, Screenshot, Dump, Layout, Quit };
     Op op = Op::Quit;
     int line = 0;       // 1-based line of the script
     std::string text;   // Press: the name; Type: the text; Screenshot: the path; Dump: the name or ""
     float x = 0.0f, y = 0.0f;  // Click, canvas units
     AppKey key;         // Key
     std::int64_t frames = 0;   // Wait: whole frames of 1/60 s
+    bool landscape = false;    // Layout
 };
 
 struct ScriptError {
@@ -41,8 +42,10 @@ struct ParsedScript {
     std::optional<ScriptError> error;  // the first malformed line; commands are then empty
 };
 
-// Parses the whole script first, so a malformed line stops it before anything runs.
-ParsedScript parseScript(std::string_view text);
+// Parses the whole script first, so a malformed line stops it before anything runs. A click is
+// checked against the canvas of its line: landscape (1920 x 1080) from the start when
+// `landscapeAtStart`, then as the script's `layout` lines switch it.
+ParsedScript parseScript(std::string_view text, bool landscapeAtStart = false);
 
 // What the executor needs from its front end.
 struct ScriptHost {
@@ -54,6 +57,9 @@ struct ScriptHost {
     std::function<void()> afterInput;
     // Draws the canvas to a PNG at `path`; false with a message when it cannot.
     std::function<bool(const std::string& path, std::string* error)> screenshot;
+    // Lays the scene out in landscape or portrait (a `layout` line); without it the runner sets
+    // the scene's canvas itself.
+    std::function<void(bool landscape)> setLandscape;
     // True once the game asked to end (Device::quit); the script then stops.
     std::function<bool()> quitRequested;
     std::ostream* out = nullptr;  // dumps (stdout)

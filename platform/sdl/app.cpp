@@ -60,7 +60,8 @@ struct LoadedScript {
     std::string label;
 };
 
-std::optional<LoadedScript> loadScript(const std::string& path, const AppProgram& program, int& exitCode) {
+std::optional<LoadedScript> loadScript(const std::string& path, const AppProgram& program, bool landscapeAtStart,
+                                       int& exitCode) {
     std::string text;
     if (path == "-") {
         std::ostringstream all;
@@ -88,7 +89,7 @@ std::optional<LoadedScript> loadScript(const std::string& path, const AppProgram
         }
         text = all.str();
     }
-    LoadedScript s{parseScript(text), path == "-" ? "<stdin>" : path};
+    LoadedScript s{parseScript(text, landscapeAtStart), path == "-" ? "<stdin>" : path};
     if (s.parsed.error) {
         std::cerr << s.label << ":" << s.parsed.error->line << ": " << s.parsed.error->message << "\n";
         exitCode = 2;
@@ -123,7 +124,8 @@ private:
     std::unique_ptr<PreferenceStore> store_;
 };
 
-// Screenshots of the canvas at its full 1080 x 1920, made the same way in both front ends.
+// Screenshots of the canvas at its full size (1080 x 1920, or 1920 x 1080 in landscape), made
+// the same way in both front ends.
 class Screenshots {
 public:
     explicit Screenshots(TextService& text) : text_(text) {}
@@ -131,15 +133,18 @@ public:
         language_ = code;
         if (canvas_) canvas_->renderer().setLanguage(code);
     }
-    OffscreenCanvas& canvas() {
-        if (!canvas_) {
-            canvas_ = std::make_unique<OffscreenCanvas>(text_);
+    OffscreenCanvas& canvas(const Scene& scene) {
+        const Vec2 size = scene.canvasSize();
+        const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+        if (!canvas_ || canvas_->surface() == nullptr || canvas_->surface()->w != w || canvas_->surface()->h != h) {
+            canvas_.reset();
+            canvas_ = std::make_unique<OffscreenCanvas>(text_, w, h);
             canvas_->renderer().setLanguage(language_);
         }
         return *canvas_;
     }
     bool save(const Scene& scene, const std::string& path, std::string* error) {
-        return canvas().savePng(scene, path, error);
+        return canvas(scene).savePng(scene, path, error);
     }
 
 private:
@@ -196,9 +201,11 @@ int runHeadless(const AppOptions& options, const AppProgram& program, std::optio
         if (shots) shots->setLanguage(code);
     });
     session.services().games = games.service();
+    // The runner's output is the size asked for (portrait unless it is wider than tall).
+    session.setOutputSize(options.windowWidth, options.windowHeight);
     session.start();
     if (options.exitAfterFirstFrame) {
-        screenshots().canvas().draw(session.scene());
+        screenshots().canvas(session.scene()).draw(session.scene());
         std::cout << "first frame" << std::endl;
         return 0;
     }
@@ -577,6 +584,7 @@ void Window::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 surfaceLost_ = path_ == DrawPath::Software;
                 Log::write("Window: size " + std::to_string(e.window.data1) + "x" + std::to_string(e.window.data2));
+                session_->setOutputSize(e.window.data1, e.window.data2);
             }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -678,6 +686,9 @@ int Window::run() {
                                                  shots_->setLanguage(code);
                                              });
     session_->services().games = games_->service();
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    session_->setOutputSize(windowW, windowH);
     session_->start();
     present();
     Log::write("Window: first frame presented");
@@ -800,7 +811,7 @@ std::string appUsage(const AppProgram& program) {
     std::string u = "usage: " + program.name + (game ? " [--prefs FILE]" : "") + " [--script FILE] [--size WxH]" +
                     (game ? " [--demo] [--bank-checker]" : "") + "\n";
     u += "       " + program.name + " --headless" + (game ? " [--prefs FILE]" : "") +
-         " [--script FILE] [--lang CODE] [--date YYYY-MM-DD]" + (game ? " [--player NAME] [--demo] [--bank-checker]" : "") +
+         " [--script FILE] [--size WxH] [--lang CODE] [--date YYYY-MM-DD]" + (game ? " [--player NAME] [--demo] [--bank-checker]" : "") +
          "\n";
     if (!program.about.empty()) u += program.about + "\n";
     u += "  --headless    run without a window (scripts and tests); screenshots still work\n";
@@ -811,7 +822,8 @@ std::string appUsage(const AppProgram& program) {
          "  --lang CODE   headless: the system language the program sees at its first start, a\n"
          "                tag such as de, pt_BR or zh-Hant, or a list nl:de (default en)\n"
          "  --date DATE   headless: the local date the program sees (default 2024-01-01)\n"
-         "  --size WxH    the window's starting size in screen points (default 540x960)\n";
+         "  --size WxH    the window's starting size in screen points (default 540x960); headless,\n"
+         "                the output's: wider than tall lays the game out in landscape\n";
     if (game) u += "  --player NAME headless: signs in to the games service as NAME (default: nobody signs in)\n";
     if (game)
         u += "  --demo        show the demo scene: shapes, icons and text in all eleven languages\n"
@@ -896,7 +908,7 @@ int runApp(const AppOptions& options, const AppProgram& program) {
     std::optional<LoadedScript> script;
     if (options.script) {
         int code = 0;
-        script = loadScript(*options.script, program, code);
+        script = loadScript(*options.script, program, isLandscapeOutput(options.windowWidth, options.windowHeight), code);
         if (!script) return code;
     }
     if (options.headless) return runHeadless(options, program, std::move(script));

@@ -21,9 +21,16 @@ GameSession::~GameSession() {
 
 void GameSession::start() {
     if (builder_) builder_(*scene_, services_);
+    if (landscape_ && scene_->hasCanvasLayout()) scene_->setCanvasSize({kLandscapeWidth, kLandscapeHeight});
     scene_->awakePending();
     store_.commit();
     frame(kStep);
+}
+
+void GameSession::setLandscape(bool on) {
+    landscape_ = on;
+    if (!on || scene_->hasCanvasLayout())
+        scene_->setCanvasSize(on ? Vec2{kLandscapeWidth, kLandscapeHeight} : Vec2{kCanvasWidth, kCanvasHeight});
 }
 
 void GameSession::pointerDown(Vec2 p) {
@@ -131,6 +138,7 @@ ScriptHost GameSession::hostFor(ScriptHost host) {
     host.keys = &services_.keys;
     host.frame = [this] { frame(kStep); };
     host.afterInput = [this] { store_.commit(); };
+    host.setLandscape = [this](bool on) { setLandscape(on); };
     return host;
 }
 

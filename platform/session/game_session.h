@@ -44,6 +44,14 @@ public:
     AppServices& services() { return services_; }
     PreferenceStore& store() const { return store_; }
 
+    // The orientation: a window, a browser page or a runner's output wider than it is tall lays
+    // the scene out in landscape (a 1920 x 1080 canvas), else in portrait. The layout only moves
+    // objects: the game and the store never see it. Before start() the choice is kept for the
+    // scene the builder makes.
+    void setOutputSize(int w, int h) { setLandscape(isLandscapeOutput(w, h)); }
+    void setLandscape(bool on);
+    bool landscape() const { return landscape_; }
+
     // Input, in canvas units; each is one committed event.
     void pointerDown(Vec2 p);
     void pointerMove(Vec2 p);
@@ -97,7 +105,8 @@ private:
     std::unique_ptr<ScriptRunner> runner_;
     std::int64_t scriptFrames_ = 0;
     int exitCode_ = 0;
-    bool frameWanted_ = false;  // one frame after the back key, so the game sees it
+    bool frameWanted_ = false;
+    bool landscape_ = false;  // one frame after the back key, so the game sees it
     double lastFrame_ = 0.0;
     bool clockStarted_ = false;
     double planned_ = 0.0;      // the wait asked for after the last frame

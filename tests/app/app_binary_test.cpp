@@ -103,6 +103,43 @@ TEST_F(Binary, TheSameScriptOnTheSameStoreGivesTheSameBytes) {
     EXPECT_EQ(a, b);
 }
 
+// The size of a PNG from its header.
+std::pair<int, int> pngSize(const std::string& png) {
+    if (png.size() < 24) return {0, 0};
+    auto at = [&png](std::size_t i) {
+        return (static_cast<unsigned char>(png[i]) << 24) | (static_cast<unsigned char>(png[i + 1]) << 16) |
+               (static_cast<unsigned char>(png[i + 2]) << 8) | static_cast<unsigned char>(png[i + 3]);
+    };
+    return {static_cast<int>(at(16)), static_cast<int>(at(20))};
+}
+
+// A wide run plays the same game into the same store and shoots the wide canvas; a run that
+// switches to landscape and back mid-game shows the very frame of one that never switched.
+TEST_F(Binary, LandscapeRunsKeepTheGameAndShootTheWideCanvas) {
+    writeFile(path("play.txt"), kScript);
+    const RunResult tall = run("--headless --prefs tall.db --script play.txt");
+    ASSERT_EQ(tall.code, 0) << tall.err;
+    const std::string tallAfter = readFile(path("after.png"));
+    EXPECT_EQ(pngSize(tallAfter), (std::pair<int, int>{1080, 1920}));
+
+    const RunResult wide = run("--headless --size 1920x1080 --prefs wide.db --script play.txt");
+    ASSERT_EQ(wide.code, 0) << wide.err;
+    EXPECT_EQ(wide.err, tall.err) << "every press reached its button in both layouts";
+    EXPECT_EQ(pngSize(readFile(path("after.png"))), (std::pair<int, int>{1920, 1080}));
+    EXPECT_EQ(storeContents("wide.db"), storeContents("tall.db"));
+
+    std::string switching = kScript;
+    const std::string last = "screenshot after.png\n";
+    switching.insert(switching.find(last),
+                     "layout landscape\nscreenshot wide.png\nlayout portrait\n");
+    writeFile(path("switch.txt"), switching);
+    const RunResult both = run("--headless --prefs both.db --script switch.txt");
+    ASSERT_EQ(both.code, 0) << both.err;
+    EXPECT_EQ(pngSize(readFile(path("wide.png"))), (std::pair<int, int>{1920, 1080}));
+    EXPECT_EQ(readFile(path("after.png")), tallAfter);
+    EXPECT_EQ(storeContents("both.db"), storeContents("tall.db"));
+}
+
 // The demo scene carries a line in every interface language; its frames repeat exactly too.
 TEST_F(Binary, TheDemoSceneShowsTheSameFrameTwice) {
     writeFile(path("demo.txt"), "screenshot d1.png\nscreenshot d2.png\n");

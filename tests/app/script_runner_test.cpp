@@ -82,6 +82,12 @@ TEST(ScriptParse, MalformedLinesNameTheirLine) {
         {"click -1 5", 1, "click needs a point on the canvas"},
         {"click 1080.5 5", 1, "click needs a point on the canvas"},
         {"click 5 1921", 1, "click needs a point on the canvas"},
+        // A click is checked against the canvas of its line's layout.
+        {"layout landscape\nclick 1900 1081", 2, "X from 0 to 1920, Y from 0 to 1080"},
+        {"layout landscape\nclick 1900 5\nlayout portrait\nclick 1900 5", 4, "X from 0 to 1080"},
+        {"layout", 1, "layout needs landscape or portrait"},
+        {"layout wide", 1, "layout needs landscape or portrait"},
+        {"layout landscape portrait", 1, "layout needs landscape or portrait"},
         {"\xEF\xBB\xBFpress a\n\xEF\xBB\xBFpress b", 2, "unknown command"},
     };
     for (const Case& c : cases) {
@@ -101,6 +107,17 @@ TEST(ScriptParse, AByteOrderMarkBeforeTheFirstLineIsSkippedAndDecimalsRead) {
     EXPECT_EQ(s.commands[0].frames, 30);
     EXPECT_EQ(s.commands[3].frames, 120);
     EXPECT_EQ(s.commands[4].frames, 600);
+}
+
+TEST(ScriptParse, AScriptStartedInLandscapeTakesClicksOnTheWideCanvas) {
+    const ParsedScript wide = parseScript("click 1920 1080\nlayout portrait\nclick 1080 1920\n", true);
+    ASSERT_FALSE(wide.error) << wide.error->message;
+    ASSERT_EQ(wide.commands.size(), 3u);
+    EXPECT_EQ(wide.commands[1].op, ScriptCommand::Op::Layout);
+    EXPECT_FALSE(wide.commands[1].landscape);
+    const ParsedScript tall = parseScript("click 1920 1080\n");
+    ASSERT_TRUE(tall.error);
+    EXPECT_NE(tall.error->message.find("X from 0 to 1080"), std::string::npos) << tall.error->message;
 }
 
 TEST(ScriptParse, EmptyScriptsAndCommentsOnlyAreFine) {

@@ -14,11 +14,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace ninesquare::testing {
+
+// The layout the scene tests run in: portrait, or landscape when the run asks for it with
+// NINESQUARE_TEST_LAYOUT=landscape (CTest runs the scene tests in both, see tests/CMakeLists.txt).
+inline bool landscapeRun() {
+    const char* v = std::getenv("NINESQUARE_TEST_LAYOUT");
+    return v != nullptr && std::string(v) == "landscape";
+}
 
 class SceneFixture : public ::testing::Test {
 protected:
@@ -33,6 +41,7 @@ protected:
         scene = std::make_unique<Scene>(Services{&device, &audio, shareService});
         g = &buildGameScene(*scene);
         g->gamesPlatform = gamesPlatform;
+        if (landscapeRun()) scene->setCanvasSize({kLandscapeWidth, kLandscapeHeight});
         frames(1);
     }
     // A store of a player who has played before (the first-run settings are done) whose last
@@ -54,9 +63,21 @@ protected:
         if (o == nullptr) throw std::runtime_error("no object named " + name);
         return *o;
     }
-    // Presses a button by name as a click would, then runs a frame.
+    // Presses a button by name as a click would, then runs a frame. In a landscape run a click
+    // at the button's centre first finds the same object in both layouts (the scene is laid out
+    // in portrait and back for it, which must change nothing else).
     void press(const std::string& name) {
-        EXPECT_TRUE(scene->press(object(name))) << name << " is not pressable";
+        GameObject& o = object(name);
+        if (landscapeRun() && o.activeInHierarchy()) {
+            const GameObject* hit = scene->hitTest(o.worldRect().centre());
+            scene->setCanvasSize({kCanvasWidth, kCanvasHeight});
+            const GameObject* portrait = scene->hitTest(o.worldRect().centre());
+            scene->setCanvasSize({kLandscapeWidth, kLandscapeHeight});
+            EXPECT_EQ(hit, portrait) << "a click at the centre of " << name << " finds "
+                                     << (hit ? hit->name() : std::string("nothing")) << " in landscape, "
+                                     << (portrait ? portrait->name() : std::string("nothing")) << " in portrait";
+        }
+        EXPECT_TRUE(scene->press(o)) << name << " is not pressable";
         frames(1);
     }
     const Text& text(const std::string& name) const { return *GameOyna::textOf(&object(name)); }

@@ -382,6 +382,33 @@ async function main() {
       }
     });
 
+    await test('turning the phone lays the board out on the left and the game goes on by touch', async () => {
+      const { ctx, page } = await newPage(browser);
+      await open(page, url);
+      await startPuzzleOne(page);
+      const [first, second] = emptyCells();
+      await place(page, ...first);
+      await settle(page);
+      const tall = await rectOf(page, 'cell:1,1');
+      const before = await dump(page, `cell:${first[0]},${first[1]}`);
+      await page.setViewportSize({ width: phone.viewport.height, height: phone.viewport.width });
+      await settle(page);
+      const wide = await rectOf(page, 'cell:1,1');
+      const pad = await rectOf(page, 'pad:1');
+      check(wide[0] !== tall[0] || wide[1] !== tall[1], 'the board did not move when the phone turned');
+      check(pad[0] > wide[0] + 9 * wide[2], 'the pad is not right of the board in landscape');
+      const after = await dump(page, `cell:${first[0]},${first[1]}`);
+      check(JSON.stringify(after) === JSON.stringify(before), 'turning the phone changed a cell');
+      await place(page, ...second);
+      await page.setViewportSize(phone.viewport);
+      await settle(page);
+      const back = await rectOf(page, 'cell:1,1');
+      check(back.every((v, i) => Math.abs(v - tall[i]) < 0.01), 'the board is not back in its portrait place');
+      check((await dump(page, `cell:${second[0]},${second[1]}`)).record.buttonDeger === second[2],
+            'the digit placed in landscape is gone');
+      await ctx.close();
+    });
+
     await test('the canvas is sharp: its backing store is its CSS size times the pixel ratio', async () => {
       const { ctx, page } = await newPage(browser);
       await open(page, url);
@@ -414,17 +441,18 @@ async function main() {
     });
 
     if (native) {
-      await test('the board matches the headless native runner after the same script', async () => {
+      for (const wide of [false, true]) await test(`the board matches the headless native runner after the same script${wide ? ' (landscape)' : ''}`, async () => {
         const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'ninesquare-web-'));
         const moves = emptyCells().slice(0, 3);
         const script = ['press puzzle:1', 'press ayarlarPanel.Close'];
         for (const [x, y, d] of moves) script.push(`press cell:${x},${y}`, `press pad:${d}`);
         script.push('wait 1', `screenshot ${path.join(tmp, 'native.png')}`);
         fs.writeFileSync(path.join(tmp, 'script.txt'), script.join('\n') + '\n');
-        execFileSync(native, ['--headless', '--prefs', path.join(tmp, 'prefs.db'), '--script', path.join(tmp, 'script.txt')],
+        execFileSync(native, ['--headless', '--prefs', path.join(tmp, 'prefs.db'), '--script', path.join(tmp, 'script.txt'),
+                              ...(wide ? ['--size', '1920x1080'] : [])],
                      { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_RENDER_DRIVER: 'software' } });
-        // A browser canvas of exactly 1080 x 1920 pixels: the canvas mapping is the same.
-        const { ctx, page } = await newPage(browser, { viewport: { width: 540, height: 960 }, deviceScaleFactor: 2,
+        // A browser canvas of exactly 1080 x 1920 pixels (1920 x 1080 turned): the canvas mapping is the same.
+        const { ctx, page } = await newPage(browser, { viewport: wide ? { width: 960, height: 540 } : { width: 540, height: 960 }, deviceScaleFactor: 2,
                                                        isMobile: true, hasTouch: true });
         await open(page, url);
         await startPuzzleOne(page);
@@ -451,9 +479,10 @@ async function main() {
         check(!result.size, `canvas size ${result.size}`);
         const dir = keepAt || tmp;
         fs.mkdirSync(dir, { recursive: true });
-        fs.writeFileSync(path.join(dir, 'browser.png'), Buffer.from(result.browser.split(',')[1], 'base64'));
-        if (keepAt) fs.copyFileSync(path.join(tmp, 'native.png'), path.join(keepAt, 'native.png'));
-        goals.push(`screenshot: ${(result.share * 100).toFixed(2)}% of pixels differ from the native runner (budget ${kMaxDifferentShare * 100}%)`);
+        const suffix = wide ? '-landscape' : '';
+        fs.writeFileSync(path.join(dir, `browser${suffix}.png`), Buffer.from(result.browser.split(',')[1], 'base64'));
+        if (keepAt) fs.copyFileSync(path.join(tmp, 'native.png'), path.join(keepAt, `native${suffix}.png`));
+        goals.push(`screenshot${suffix}: ${(result.share * 100).toFixed(2)}% of pixels differ from the native runner (budget ${kMaxDifferentShare * 100}%)`);
         check(result.share <= kMaxDifferentShare,
               `${(result.share * 100).toFixed(2)}% of the pixels differ (budget ${kMaxDifferentShare * 100}%), see ${dir}`);
         await ctx.close();
