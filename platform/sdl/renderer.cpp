@@ -18,9 +18,6 @@ namespace {
 
 Uint8 channel(float v) { return static_cast<Uint8>(Color::toByte(v)); }
 
-// Corner tiles are cut from a mask just large enough to hold all four corners.
-constexpr int kWholeMaskArea = 160 * 160;
-
 std::string sizeKey(const char* kind, int a, int b, int c, int d) {
     return std::string(kind) + ":" + std::to_string(a) + "," + std::to_string(b) + "," +
            std::to_string(c) + "," + std::to_string(d);
@@ -145,8 +142,12 @@ void SceneRenderer::drawRounded(int x0, int y0, int x1, int y1, int radius, int 
         }
         return;
     }
+    // Four corner tiles and plain rectangles between them: a blended copy costs far more per
+    // pixel than a fill, and the mask is fully covered (or, inside a ring, empty) everywhere but
+    // at the corners, so the parts give the very pixels of the whole mask. Only a box too small
+    // for four separate corners is copied whole.
     const int corner = std::max(radius, rim);
-    if (w * h <= kWholeMaskArea || w < 2 * corner + 2 || h < 2 * corner + 2) {
+    if (w < 2 * corner + 2 || h < 2 * corner + 2) {
         const std::string key = sizeKey("mask", w, h, radius, rim);
         auto it = maskCache_.find(key);
         Cached* t = it != maskCache_.end() ? &it->second
@@ -155,7 +156,7 @@ void SceneRenderer::drawRounded(int x0, int y0, int x1, int y1, int radius, int 
         tintAndCopy(*t, x0, y0, c);
         return;
     }
-    // Large boxes: four corner tiles and plain rectangles between them.
+    // The corner tiles are cut from a mask just large enough to hold all four corners.
     const int n = 2 * corner + 2;
     const std::string keys[4] = {sizeKey("tl", radius, rim, 0, 0), sizeKey("tr", radius, rim, 0, 0),
                                  sizeKey("bl", radius, rim, 0, 0), sizeKey("br", radius, rim, 0, 0)};
