@@ -23,6 +23,37 @@ std::string sizeKey(const char* kind, int a, int b, int c, int d) {
            std::to_string(c) + "," + std::to_string(d);
 }
 
+// The smallest box of `s` (32-bit pixels with alpha) holding every pixel that is not fully
+// transparent; the whole surface when it has no alpha to look at.
+void inkBounds(SDL_Surface& s, int& x, int& y, int& w, int& h) {
+    x = y = 0;
+    w = s.w;
+    h = s.h;
+    if (s.format->BytesPerPixel != 4 || s.format->Amask == 0) return;
+    if (SDL_MUSTLOCK(&s) && SDL_LockSurface(&s) != 0) return;
+    const Uint32 amask = s.format->Amask;
+    int x0 = s.w, y0 = s.h, x1 = 0, y1 = 0;
+    for (int row = 0; row < s.h; ++row) {
+        const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + row * s.pitch);
+        for (int col = 0; col < s.w; ++col) {
+            if ((p[col] & amask) == 0) continue;
+            x0 = std::min(x0, col);
+            x1 = std::max(x1, col + 1);
+            y0 = std::min(y0, row);
+            y1 = row + 1;
+        }
+    }
+    if (SDL_MUSTLOCK(&s)) SDL_UnlockSurface(&s);
+    if (x1 <= x0) {
+        w = h = 0;
+        return;
+    }
+    x = x0;
+    y = y0;
+    w = x1 - x0;
+    h = y1 - y0;
+}
+
 SDL_Rect sdlRect(const PixelRect& r) { return {r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)}; }
 
 }  // namespace
@@ -111,6 +142,7 @@ SceneRenderer::Cached* SceneRenderer::fromSurface(Cache& cache, const std::strin
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             entry.w = surface->w;
             entry.h = surface->h;
+            inkBounds(*surface, entry.inkX, entry.inkY, entry.inkW, entry.inkH);
         }
     }
     entry.margin = margin;
@@ -122,8 +154,10 @@ void SceneRenderer::tintAndCopy(const Cached& t, int x, int y, Color c) {
     if (!t.texture) return;
     SDL_SetTextureColorMod(t.texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(t.texture, channel(c.a));
-    const SDL_Rect dst{x, y, t.w, t.h};
-    SDL_RenderCopy(target_, t.texture, nullptr, &dst);
+    if (t.inkW <= 0 || t.inkH <= 0) return;
+    const SDL_Rect src{t.inkX, t.inkY, t.inkW, t.inkH};
+    const SDL_Rect dst{x + t.inkX, y + t.inkY, t.inkW, t.inkH};
+    SDL_RenderCopy(target_, t.texture, &src, &dst);
 }
 
 void SceneRenderer::drawRounded(int x0, int y0, int x1, int y1, int radius, int rim, Color c) {

@@ -57,6 +57,9 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         int margin = 0;  // text: the blank border around the block
+        // The part of the texture with any ink; the rest is fully transparent and blending it
+        // changes nothing, so only this part is copied.
+        int inkX = 0, inkY = 0, inkW = 0, inkH = 0;
         std::uint64_t used = 0;
     };
     using Cache = std::unordered_map<std::string, Cached>;

@@ -143,6 +143,77 @@ TEST(Render, RoundedBoxesDrawnInPartsGiveTheirWholeMasksPixels) {
     }
 }
 
+// Text is copied from its block only where the block has ink: the pixels must be those of the
+// whole block (margin included) tinted and blended in one copy.
+TEST(Render, TextGivesTheWholeBlocksPixels) {
+    const int W = 400, H = 200;
+    const auto byte = [](float v) { return static_cast<Uint8>(Color::toByte(v)); };
+    const Color tints[] = {{1, 1, 1, 1}, {0.1f, 0.2f, 0.7f, 1}, {1, 0.5f, 0, 90 / 255.0f}};
+    for (const char* words : {"7", "Ağ 日本 한", "g", "-"}) {
+        for (const Color& c : tints) {
+            SurfacePtr a(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+            SurfacePtr b(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+            SDL_Renderer* ra = SDL_CreateSoftwareRenderer(a.get());
+            SDL_Renderer* rb = SDL_CreateSoftwareRenderer(b.get());
+            ASSERT_TRUE(ra && rb);
+            TextService text;
+            TextRequest req;
+            req.text = words;
+            req.lang = "ja";
+            req.pixelSize = 61;
+            TextMetrics m;
+            SurfacePtr block = text.render(req, &m);
+            ASSERT_TRUE(block);
+            const int x = 17, y = 23;
+            {
+                SceneRenderer renderer(ra, text);
+                DisplayList list;
+                fitCanvas(list, W, H);
+                list.fontLanguage = "ja";
+                list.background = {0.3f, 0.3f, 0.3f, 1};
+                DrawItem stripe;
+                stripe.rect = {0, 40, W, 70};
+                stripe.clip = list.whole();
+                stripe.color = {0.9f, 0.1f, 0.2f, 1};
+                list.items.push_back(stripe);
+                DrawItem run;
+                run.kind = DrawItem::Kind::Text;
+                run.rect = {x, y, x + m.width, y + m.height};
+                run.clip = list.whole();
+                run.color = c;
+                run.pixelSize = req.pixelSize;
+                run.margin = m.margin;
+                run.name = words;
+                list.items.push_back(run);
+                renderer.execute(list, {list.whole()});
+            }
+            SDL_SetRenderDrawBlendMode(rb, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(rb, byte(0.3f), byte(0.3f), byte(0.3f), 255);
+            SDL_RenderFillRect(rb, nullptr);
+            SDL_SetRenderDrawColor(rb, byte(0.9f), byte(0.1f), byte(0.2f), 255);
+            const SDL_Rect stripe{0, 40, W, 30};
+            SDL_RenderFillRect(rb, &stripe);
+            SDL_Texture* t = SDL_CreateTextureFromSurface(rb, block.get());
+            ASSERT_NE(t, nullptr);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+            SDL_SetTextureAlphaMod(t, byte(c.a));
+            const SDL_Rect dst{x - m.margin, y - m.margin, block->w, block->h};
+            SDL_RenderCopy(rb, t, nullptr, &dst);
+            SDL_DestroyTexture(t);
+            SDL_RenderPresent(ra);
+            SDL_RenderPresent(rb);
+            int differ = 0;
+            for (int row = 0; row < H; ++row)
+                differ += std::memcmp(static_cast<const char*>(a->pixels) + row * a->pitch,
+                                      static_cast<const char*>(b->pixels) + row * b->pitch, W * 4) != 0;
+            EXPECT_EQ(differ, 0) << words << " tinted " << c.toBytes()[3] << ": rows that differ";
+            SDL_DestroyRenderer(ra);
+            SDL_DestroyRenderer(rb);
+        }
+    }
+}
+
 TEST(Render, RingsLeaveTheirMiddleAndCirclesTheirCorners) {
     Fixture f;
     f.image("ring", {100, 100, 200, 200}, {1, 1, 1, 1}, "ring");
