@@ -68,15 +68,14 @@ DisplayListBuilder::TypeRole DisplayListBuilder::roleOf(const Component& c) {
     const std::type_info* type = &typeid(c);
     if (type == &typeid(Image)) return {Role::Image, false};
     if (type == &typeid(Text)) return {Role::Text, false};
-    for (const auto& [t, role] : roles_)
-        if (t == type) return role;
+    if (auto it = roles_.find(type); it != roles_.end()) return it->second;
     TypeRole role;
     if (dynamic_cast<const Image*>(&c)) role.role = Role::Image;
     else if (dynamic_cast<const Text*>(&c)) role.role = Role::Text;
     else if (dynamic_cast<const Camera*>(&c)) role.role = Role::Camera;
     else if (dynamic_cast<const ScrollBar*>(&c)) role.role = Role::ScrollBar;
     role.selectable = dynamic_cast<const Selectable*>(&c) != nullptr;
-    roles_.emplace_back(type, role);
+    roles_.emplace(type, role);
     return role;
 }
 
@@ -132,16 +131,19 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
     const Rect world = t.box(o.rect().w, o.rect().h);
 
     // An image takes the state tint of the first pressable control on its object (as
-    // Image::displayColor does).
+    // Image::displayColor does). Each component's role is looked up once.
+    const auto& components = o.components();
+    constexpr std::size_t kKept = 16;
+    TypeRole roles[kKept];
     const Selectable* control = nullptr;
-    for (const auto& c : o.components()) {
-        if (roleOf(*c).selectable) {
-            control = static_cast<const Selectable*>(c.get());
-            break;
-        }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const TypeRole r = roleOf(*components[i]);
+        if (i < kKept) roles[i] = r;
+        if (r.selectable && !control) control = static_cast<const Selectable*>(components[i].get());
     }
-    for (const auto& c : o.components()) {
-        const Role role = roleOf(*c).role;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto& c = components[i];
+        const Role role = i < kKept ? roles[i].role : roleOf(*c).role;
         if (role == Role::None) continue;
         if (role == Role::Camera || role == Role::ScrollBar) {
             note(*c, role);

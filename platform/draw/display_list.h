@@ -135,7 +135,7 @@ private:
     // Fits by everything they depend on, for labels that come back to a size they had (a
     // pulse that scales a cell and its digit up and back down at every press).
     std::unordered_map<std::string, Fitted> fitByKey_;
-    std::vector<std::pair<const std::type_info*, TypeRole>> roles_;
+    std::unordered_map<const std::type_info*, TypeRole> roles_;
     std::size_t used_ = 0;
     bool cameraFound_ = false;
     std::unordered_set<const GameObject*> viewports_, viewportsSeen_;

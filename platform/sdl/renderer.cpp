@@ -90,9 +90,26 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
         const SDL_Rect r = sdlRect(area);
         SDL_RenderFillRect(target_, &r);
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-        for (const DrawItem& item : list.items) {
+        // What an opaque box drawn later covers whole is not drawn at all: the box replaces
+        // every pixel of it anyway (the board's veil under its blocks, a block under a cell).
+        covers_.clear();
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const DrawItem& item = list.items[i];
+            PixelRect across, down;
+            if (!item.bounds().overlaps(area) || !opaqueParts(item, across, down)) continue;
+            covers_.push_back({i, across.intersect(item.clip), down.intersect(item.clip)});
+        }
+        std::size_t firstCover = 0;
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const DrawItem& item = list.items[i];
             const PixelRect b = item.bounds();
             if (!b.overlaps(area)) continue;
+            const PixelRect touched = b.intersect(area);
+            while (firstCover < covers_.size() && covers_[firstCover].item <= i) ++firstCover;
+            bool hidden = false;
+            for (std::size_t k = firstCover; k < covers_.size() && !hidden; ++k)
+                hidden = contains(covers_[k].across, touched) || contains(covers_[k].down, touched);
+            if (hidden) continue;
             setClip(item.clip.intersect(area));
             drawItem(item, list.fontLanguage);
         }
@@ -103,6 +120,31 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
     trim(textCache_, 600);
     trim(maskCache_, 300);
     trim(iconCache_, 300);
+}
+
+// The pixels an opaque box certainly paints over with its own colour, as two boxes: the full
+// width between the corners and the full height between them (drawRounded fills both plainly).
+// False for anything else: see-through colours, rings, icons, text and boxes too small for four
+// separate corners.
+bool SceneRenderer::opaqueParts(const DrawItem& item, PixelRect& across, PixelRect& down) {
+    if (item.kind != DrawItem::Kind::Box || item.rim != 0 || channel(item.color.a) != 255) return false;
+    const PixelRect& r = item.rect;
+    const int w = r.width(), h = r.height();
+    if (w <= 0 || h <= 0) return false;
+    const int radius = std::clamp(item.radius, 0, std::min(w, h) / 2);
+    if (radius == 0) {
+        across = down = r;
+        return true;
+    }
+    if (w < 2 * radius + 2 || h < 2 * radius + 2) return false;
+    across = {r.x0, r.y0 + radius, r.x1, r.y1 - radius};
+    down = {r.x0 + radius, r.y0, r.x1 - radius, r.y1};
+    return true;
+}
+
+bool SceneRenderer::contains(const PixelRect& outer, const PixelRect& inner) {
+    return !outer.empty() && inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 &&
+           inner.y1 <= outer.y1;
 }
 
 void SceneRenderer::setClip(const PixelRect& r) {

@@ -73,6 +73,8 @@ private:
     void tintAndCopy(const Cached& t, int x, int y, Color c);
     void trim(Cache& cache, std::size_t keep);
     void setClip(const PixelRect& r);
+    static bool opaqueParts(const DrawItem& item, PixelRect& across, PixelRect& down);
+    static bool contains(const PixelRect& outer, const PixelRect& inner);
 
     SDL_Renderer* target_;
     TextService& text_;
@@ -80,6 +82,11 @@ private:
     std::uint64_t drawNumber_ = 0;
     Cache textCache_, maskCache_, iconCache_;
     PixelRect clip_{-1, -1, -1, -1};
+    struct Cover {
+        std::size_t item;
+        PixelRect across, down;
+    };
+    std::vector<Cover> covers_;  // of the area being drawn, in draw order
 };
 
 // A software canvas of its own (no display needed): draws a scene at a fixed pixel size and
