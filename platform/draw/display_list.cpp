@@ -54,7 +54,14 @@ void fitCanvas(DisplayList& list, int w, int h) {
     list.offsetY = std::floor((h - kCanvasHeight * list.scale) * 0.5f);
 }
 
-int DisplayListBuilder::px(float v) const { return static_cast<int>(std::lround(v)); }
+// std::lround (halves away from zero) without the library call: the fraction v - trunc(v) is
+// exact in float, and coordinates stay far inside int's range.
+int DisplayListBuilder::px(float v) const {
+    if (!(std::fabs(v) < 2.0e9f)) return static_cast<int>(std::lround(v));
+    const int whole = static_cast<int>(v);
+    const float rest = v - static_cast<float>(whole);
+    return rest >= 0.5f ? whole + 1 : rest <= -0.5f ? whole - 1 : whole;
+}
 int DisplayListBuilder::toX(float x) const { return px(x * out_->scale + out_->offsetX); }
 int DisplayListBuilder::toY(float y) const { return px(y * out_->scale + out_->offsetY); }
 
@@ -214,7 +221,12 @@ void DisplayListBuilder::image(const Image& image, Color c, Rect world, Vec2 wor
     if (x1 <= x0 || y1 <= y0) return;
 
     const std::string& name = image.sprite();
-    const SpriteLook* look = name.empty() ? nullptr : findSprite(name);
+    const SpriteLook* look = nullptr;
+    if (!name.empty()) {
+        auto known = spriteByName_.find(name);
+        if (known == spriteByName_.end()) known = spriteByName_.emplace(name, findSprite(name)).first;
+        look = known->second;
+    }
     if (!look) {
         if (!name.empty() && unknownSprites_.insert(name).second)
             Log::write("Renderer: unknown sprite \"" + name + "\", drawn as a plain box");

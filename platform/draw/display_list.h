@@ -24,6 +24,7 @@ class GameObject;
 class Scene;
 class Image;
 class Text;
+struct SpriteLook;
 
 // A box of output pixels, half-open: x0 <= x < x1, y0 <= y < y1.
 struct PixelRect {
@@ -141,6 +142,7 @@ private:
     std::unordered_set<const GameObject*> viewports_, viewportsSeen_;
     std::unordered_set<const Text*> caretTexts_;
     std::unordered_set<std::string> unknownSprites_;
+    std::unordered_map<std::string, const SpriteLook*> spriteByName_;  // the registry, by name
 };
 
 }  // namespace ninesquare

@@ -11,16 +11,29 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace ninesquare {
 namespace {
 
 Uint8 channel(float v) { return static_cast<Uint8>(Color::toByte(v)); }
 
+// Appends ",N" (no comma at the start of the key).
+void appendInt(std::string& key, int v) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    key += ',';
+    key.append(buf, r.ptr);
+}
+
+// "kind:a,b,c,d", built without temporaries: it is made for every box drawn.
 std::string sizeKey(const char* kind, int a, int b, int c, int d) {
-    return std::string(kind) + ":" + std::to_string(a) + "," + std::to_string(b) + "," +
-           std::to_string(c) + "," + std::to_string(d);
+    std::string key(kind);
+    for (int v : {a, b, c, d}) appendInt(key, v);
+    key[std::strlen(kind)] = ':';
+    return key;
 }
 
 // The smallest box of `s` (32-bit pixels with alpha) holding every pixel that is not fully
@@ -278,9 +291,17 @@ void SceneRenderer::drawIcon(const std::string& name, int x0, int y0, int x1, in
 }
 
 void SceneRenderer::drawText(const DrawItem& item, const std::string& lang) {
-    const std::string key = item.name + '\x1f' + lang + '\x1f' + std::to_string(item.pixelSize) +
-                            (item.bold ? "b" : "r") + std::to_string(static_cast<int>(item.align)) + ':' +
-                            std::to_string(item.wrapWidth);
+    std::string key;
+    key.reserve(item.name.size() + lang.size() + 24);
+    key += item.name;
+    key += '\x1f';
+    key += lang;
+    key += '\x1f';
+    key += std::to_string(item.pixelSize);
+    key += item.bold ? 'b' : 'r';
+    key += std::to_string(static_cast<int>(item.align));
+    key += ':';
+    key += std::to_string(item.wrapWidth);
     auto it = textCache_.find(key);
     Cached* t = nullptr;
     if (it != textCache_.end()) {
