@@ -1,4 +1,5 @@
-# Turns data/banks/bank1.txt .. bank4.txt into the built-in tables (board/bank_tables.h).
+# Turns data/banks/bank1.txt .. bank4.txt into the built-in tables (board/bank_tables.h), packed
+# while the game compiles (board/bank_packing.h).
 # Run as: cmake -DBANK_DIR=dir -DOUTPUT=file.cpp -DPUZZLES=100 -P embed_banks.cmake
 # Every line but comments must be 81 digits 1..9, one space and 81 flags 0/1; each bank must
 # hold exactly PUZZLES puzzles. Anything else stops the build with the file and line named.
@@ -54,15 +55,43 @@ foreach(bank RANGE 1 4)
 endforeach()
 
 set(content "// Generated from data/banks by board/embed_banks.cmake; edit the bank files, not this.
+#include \"board/bank_packing.h\"
 #include \"board/bank_tables.h\"
 
-namespace ninesquare::bank_tables {
+#include <string_view>
 
-const char kValues[kBanks][kRun + 1] = {
+namespace ninesquare::bank_tables {
+namespace {
+
+// The banks' text is read only while compiling: the program keeps the packed bytes below.
+constexpr std::string_view kValueText[kBanks] = {
 ${values_out}};
 
-const char kGivens[kBanks][kRun + 1] = {
+constexpr std::string_view kGivenText[kBanks] = {
 ${givens_out}};
+
+template <int B>
+constexpr auto packBank() {
+    constexpr std::size_t n = bank_packing::packedBytes(kValueText[B], kGivenText[B], kPuzzles);
+    return bank_packing::pack<n>(kValueText[B], kGivenText[B], kPuzzles);
+}
+
+constexpr auto kPacked1 = packBank<0>();
+constexpr auto kPacked2 = packBank<1>();
+constexpr auto kPacked3 = packBank<2>();
+constexpr auto kPacked4 = packBank<3>();
+
+}  // namespace
+
+std::span<const std::uint8_t> packed(int bank) {
+    switch (bank) {
+        case 1: return kPacked1;
+        case 2: return kPacked2;
+        case 3: return kPacked3;
+        case 4: return kPacked4;
+        default: return {};
+    }
+}
 
 }  // namespace ninesquare::bank_tables
 ")

@@ -11,3 +11,7 @@ add_custom_command(
   COMMENT "Embedding the puzzle banks"
   VERBATIM)
 target_sources(ninesquare_core PRIVATE ${NINESQUARE_BANK_TABLES})
+# The tables are packed by constant evaluation (board/bank_packing.h): clang's default step
+# budget is a few hundred thousand, a bank takes a few million.
+set_source_files_properties(${NINESQUARE_BANK_TABLES} PROPERTIES
+  COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:Clang>:-fconstexpr-steps=100000000>")

@@ -90,8 +90,8 @@ private:
 
     // Givens first, then values, from the built-in tables; the statics start again at 0/false.
     void fillTables() {
-        const char* givens = bank_tables::kGivens[Number - 1];
-        const char* values = bank_tables::kValues[Number - 1];
+        const char* givens = bank_tables::givens(Number);
+        const char* values = bank_tables::values(Number);
         sudokuListGorunuyormuAna.assign(bank_tables::kPuzzles, Mask{});
         sudokuListDegerAna.assign(bank_tables::kPuzzles, Table{});
         for (int p = 0; p < bank_tables::kPuzzles; ++p)

@@ -34,13 +34,13 @@ constexpr bool languagesInCodeOrder() {
 static_assert(languagesInCodeOrder());
 
 // Indexed by language code; slot 0 stands for every code without a language of its own.
-constexpr std::array<const text::TextColumn*, LanguageResources::kLanguageCount + 1> kColumns = {
+constexpr std::array<const text::ColumnView*, LanguageResources::kLanguageCount + 1> kColumns = {
     &text::kTextsEng, &text::kTextsTr,  &text::kTextsGe,  &text::kTextsFr,
     &text::kTextsEs,  &text::kTextsPor, &text::kTextsIt,  &text::kTextsEng,
     &text::kTextsChi, &text::kTextsJp,  &text::kTextsRus, &text::kTextsKor,
 };
 
-const text::TextColumn& columnFor(int languageCode) {
+const text::ColumnView& columnFor(int languageCode) {
     return *kColumns[LanguageResources::isLanguageCode(languageCode)
                          ? static_cast<std::size_t>(languageCode)
                          : 0];
@@ -48,11 +48,13 @@ const text::TextColumn& columnFor(int languageCode) {
 
 bool isKnownKey(TextKey key) { return static_cast<std::size_t>(key) < kTextKeyCount; }
 
-constexpr std::array<std::string_view, kTextKeyCount> kKeyNames = {
+constexpr text::TextColumn kKeyNameColumn = {
 #define NINESQUARE_TEXT_KEY_NAME(name) #name,
     NINESQUARE_TEXT_KEYS(NINESQUARE_TEXT_KEY_NAME)
 #undef NINESQUARE_TEXT_KEY_NAME
 };
+constexpr auto kPackedKeyNames = text::packColumn<text::packedBytes(kKeyNameColumn)>(kKeyNameColumn);
+constexpr text::ColumnView kKeyNames = kPackedKeyNames.view();
 
 }  // namespace
 
@@ -61,7 +63,7 @@ std::string_view textKeyName(TextKey key) {
 }
 
 std::optional<TextKey> textKeyFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kKeyNames.size(); ++i) {
+    for (std::size_t i = 0; i < kTextKeyCount; ++i) {
         if (kKeyNames[i] == name) return static_cast<TextKey>(i);
     }
     return std::nullopt;

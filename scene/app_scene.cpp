@@ -3,14 +3,16 @@
 #include "play/game_oyna.h"
 #include "scene/game_scene.h"
 #include "scene/scene_builder.h"
+#include "scene/scene_parts.h"
 #include "storage/player_prefs_manager.h"
 #include "tools/bank_checker.h"
 
 namespace ninesquare {
+namespace {
 
-void buildScene(Scene& scene, AppServices& services) {
+GameOyna& buildWired(Scene& scene, AppServices& services, AuthoringTools tools) {
     if (services.store != nullptr) PlayerPrefsManager::setStore(services.store);
-    GameOyna& g = buildGameScene(scene);
+    GameOyna& g = buildGameScene(scene, tools);
     services.keys.padPrefix = "pad:";
     services.keys.deleteButton = "deleteButton";
     services.keys.noteButton = "notButton";
@@ -24,6 +26,13 @@ void buildScene(Scene& scene, AppServices& services) {
     };
     if (services.setTextLanguage) g.onTextLanguage = services.setTextLanguage;
     g.gamesPlatform = services.games;
+    return g;
+}
+
+}  // namespace
+
+void buildScene(Scene& scene, AppServices& services) {
+    buildWired(scene, services, scene_parts::buildBankChecker);
     // The developer switch of the bank checker: the chord, and the flag once start-up has run.
     SudokuKontrol* checker = scene.findComponent<SudokuKontrol>();
     if (checker != nullptr) {
@@ -31,5 +40,7 @@ void buildScene(Scene& scene, AppServices& services) {
         if (services.openBankChecker) scene.invoke(0.0f, [checker] { checker->KontrolPaneliAc(); }, checker);
     }
 }
+
+void buildPlayerScene(Scene& scene, AppServices& services) { buildWired(scene, services, nullptr); }
 
 }  // namespace ninesquare

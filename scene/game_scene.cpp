@@ -37,7 +37,9 @@ Rect BoardGeometry::cellRect(int x, int y) {
     return Rect{kLeft + along(y), kTop + along(x), kCell, kCell};
 }
 
-GameOyna& buildGameScene(Scene& s) {
+GameOyna& buildGameScene(Scene& s) { return buildGameScene(s, scene_parts::buildBankChecker); }
+
+GameOyna& buildGameScene(Scene& s, AuthoringTools tools) {
     using namespace scene_kit;
     // The banks first: they fill their tables when they awake, before any start step.
     s.createObject("SuList1")->addComponent<SuList1>();
@@ -62,7 +64,7 @@ GameOyna& buildGameScene(Scene& s) {
     scene_parts::buildPanels(s, g, panels);
     scene_parts::buildEffects(s, g, effects);
     scene_parts::buildAdverts(s, g, adverts, panels);
-    scene_parts::buildBankChecker(s, g);
+    if (tools != nullptr) tools(s, g);
 
     // The clock behaviours' objects; play/clock.cpp puts the behaviours on them.
     ClockObjects clocks;

@@ -22,8 +22,14 @@ namespace ninesquare {
 
 class GameOyna;
 
+// The authoring tools a game scene carries beside the game: the puzzle bank checker's panel
+// (scene_parts::buildBankChecker) in the desktop window, the runner and the tests; none in the
+// browser, where no control reaches it (and its code stays out of the download).
+using AuthoringTools = void (*)(Scene& scene, GameOyna& game);
+
 // Builds the game scene into `scene` and returns its controller.
 GameOyna& buildGameScene(Scene& scene);
+GameOyna& buildGameScene(Scene& scene, AuthoringTools tools);
 
 // Board geometry (canvas units), for renderers, tests and tools that point at cells.
 struct BoardGeometry {

@@ -22,10 +22,12 @@ mkdir -p build
 # Debian's own node module folder by itself.
 export NODE_PATH=/usr/share/nodejs
 # Built for size, with link-time optimisation (the whole game is one download on a phone);
-# assertions stay on as everywhere.
+# assertions stay on as everywhere. Exceptions are WebAssembly's own (every browser of the last
+# years has them): the JavaScript emulation wraps every call that may throw and costs a tenth
+# more code.
 emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=MinSizeRel -DSTRICT=ON \
   -DNINESQUARE_WITH_SDL=OFF -DNINESQUARE_WITH_SQLITE=OFF -DNINESQUARE_TESTS=OFF \
-  -DNINESQUARE_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=-fexceptions -flto" -DCMAKE_EXE_LINKER_FLAGS=-flto \
+  -DNINESQUARE_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=-fwasm-exceptions -flto" "-DCMAKE_EXE_LINKER_FLAGS=-fwasm-exceptions -flto" \
   >build/web.configure.log 2>&1 \
   || { cat build/web.configure.log; exit 1; }
 cmake --build build/web --target ninesquare-web -j"${JOBS:-4}"

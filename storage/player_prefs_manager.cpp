@@ -43,7 +43,7 @@ enum Family : std::size_t {
     GirilenDeger, GirilenNot, SonOyunZamani, SonAdim, SonCan, Basarilimi, OyunZaman, OyunAdim,
     OyunCan, OyunPuan, OynananSayi, KazanilanSayi, KazanilanZorluk, EnIyiZaman, EnIyiAdim, EnIyiPuan,
     Level, LevelExp, ToplamScore, OdulKalan, VoteCount, VoteOdul, ReklamIzni,
-    NextStepTip, FamilyCount
+    NextStepTip, WindowX, WindowY, WindowWidth, WindowHeight, WindowFullscreen, FamilyCount
 };
 
 using P = PlayerPrefsManager;
@@ -85,6 +85,13 @@ constexpr KeyRule kRules[FamilyCount] = {
     {P::REKLAM_IZNI_KEY, K::Int, 0, 0, 2},
     // The next-step tool's one-time tip: 1 once it has been shown.
     {P::NEXT_STEP_TIP_KEY, K::Int, 0, 0, 1},
+    // The desktop window: positions as X11 and the other window systems can hold them, sizes
+    // as --size takes them; the defaults say "none saved" and are outside the ranges.
+    {P::WINDOW_X_KEY, K::Int, P::kNoWindowPosition, -32768, 32767},
+    {P::WINDOW_Y_KEY, K::Int, P::kNoWindowPosition, -32768, 32767},
+    {P::WINDOW_WIDTH_KEY, K::Int, P::kNoWindowSize, 100, 16384},
+    {P::WINDOW_HEIGHT_KEY, K::Int, P::kNoWindowSize, 100, 16384},
+    {P::WINDOW_FULLSCREEN_KEY, K::Int, 0, 0, 1},
 };
 
 std::string key(const char* stem, int a) { return std::string(stem) + "_" + std::to_string(a); }
@@ -260,6 +267,18 @@ int P::GetVoteOdul() { return readInt(VoteOdul); }
 void P::SetVoteOdul(int deger) { setInt(VOTE_ODUL_KEY, deger); }
 int P::GetNextStepTipShown() { return readInt(NextStepTip); }
 void P::SetNextStepTipShown(int deger) { setInt(NEXT_STEP_TIP_KEY, deger); }
+
+// The window's placement.
+int P::GetWindowX() { return readInt(WindowX); }
+void P::SetWindowX(int x) { setInt(WINDOW_X_KEY, x); }
+int P::GetWindowY() { return readInt(WindowY); }
+void P::SetWindowY(int y) { setInt(WINDOW_Y_KEY, y); }
+int P::GetWindowWidth() { return readInt(WindowWidth); }
+void P::SetWindowWidth(int width) { setInt(WINDOW_WIDTH_KEY, width); }
+int P::GetWindowHeight() { return readInt(WindowHeight); }
+void P::SetWindowHeight(int height) { setInt(WINDOW_HEIGHT_KEY, height); }
+int P::GetWindowFullscreen() { return readInt(WindowFullscreen); }
+void P::SetWindowFullscreen(int fullscreen) { setInt(WINDOW_FULLSCREEN_KEY, fullscreen); }
 
 // Advert consent.
 int P::GetReklamIzni() { return readInt(ReklamIzni); }

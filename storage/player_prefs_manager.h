@@ -61,6 +61,16 @@ public:
     // 2 no personalised adverts.
     static constexpr const char* REKLAM_IZNI_KEY = "reklam_izni";
     static constexpr const char* NEXT_STEP_TIP_KEY = "next_step_tip";
+    // The desktop window's last windowed placement in screen points (written by the window
+    // only; a run without a window never touches them) and whether it was full screen.
+    static constexpr const char* WINDOW_X_KEY = "window_x";
+    static constexpr const char* WINDOW_Y_KEY = "window_y";
+    static constexpr const char* WINDOW_WIDTH_KEY = "window_width";
+    static constexpr const char* WINDOW_HEIGHT_KEY = "window_height";
+    static constexpr const char* WINDOW_FULLSCREEN_KEY = "window_fullscreen";
+    // What the window's getters give for a value never saved (or damaged): no saved placement.
+    static constexpr int kNoWindowPosition = -2147483647 - 1;
+    static constexpr int kNoWindowSize = 0;
 
     // The store every accessor uses; the caller keeps it alive while it is set.
     static void setStore(PreferenceStore* store);
@@ -157,6 +167,20 @@ public:
     // The next-step tool: 1 once its one-time tip has been shown (0 or 1).
     static int GetNextStepTipShown();
     static void SetNextStepTipShown(int deger);
+
+    // The window's placement. Positions are -32768..32767 (else kNoWindowPosition), sizes
+    // 100..16384 as --size takes them (else kNoWindowSize), full screen 0 or 1 (default 0).
+    // The front end writes the four together, so any one missing means none was saved.
+    static int GetWindowX();
+    static void SetWindowX(int x);
+    static int GetWindowY();
+    static void SetWindowY(int y);
+    static int GetWindowWidth();
+    static void SetWindowWidth(int width);
+    static int GetWindowHeight();
+    static void SetWindowHeight(int height);
+    static int GetWindowFullscreen();
+    static void SetWindowFullscreen(int fullscreen);
 };
 
 // Sets a store for as long as it lives and puts the previous one back after (tests).

@@ -162,8 +162,8 @@ std::string banksUsage() {
 
 std::vector<BankPuzzle> builtInBank(int bank) {
     std::vector<BankPuzzle> puzzles(bank_tables::kPuzzles);
-    const char* values = bank_tables::kValues[bank - 1];
-    const char* givens = bank_tables::kGivens[bank - 1];
+    const char* values = bank_tables::values(bank);
+    const char* givens = bank_tables::givens(bank);
     for (int p = 0; p < bank_tables::kPuzzles; ++p)
         for (int c = 0; c < 81; ++c) {
             puzzles[p].solution[c] = static_cast<std::uint8_t>(values[p * 81 + c] - '0');

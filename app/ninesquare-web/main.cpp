@@ -45,7 +45,7 @@ public:
         store_ = std::move(opened.store);
         PlayerPrefsManager::setStore(store_.get());
         renderer_.fitToPage();
-        session_ = std::make_unique<GameSession>(Services{&device_, &audio_, &share_}, *store_, buildScene,
+        session_ = std::make_unique<GameSession>(Services{&device_, &audio_, &share_}, *store_, buildPlayerScene,
                                                  [this](const std::string& code) { renderer_.setLanguage(code); });
     }
 

@@ -301,8 +301,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs a Chinese text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsChi = kColumn;
+constinit const ColumnView kTextsChi = kPacked.view();
 
 }  // namespace ninesquare::text

@@ -348,8 +348,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs an English text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsEng = kColumn;
+constinit const ColumnView kTextsEng = kPacked.view();
 
 }  // namespace ninesquare::text

@@ -349,8 +349,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs a Spanish text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsEs = kColumn;
+constinit const ColumnView kTextsEs = kPacked.view();
 
 }  // namespace ninesquare::text

@@ -359,8 +359,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs a French text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsFr = kColumn;
+constinit const ColumnView kTextsFr = kPacked.view();
 
 }  // namespace ninesquare::text

@@ -353,8 +353,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs a German text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsGe = kColumn;
+constinit const ColumnView kTextsGe = kPacked.view();
 
 }  // namespace ninesquare::text

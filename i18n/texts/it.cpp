@@ -336,8 +336,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs an Italian text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsIt = kColumn;
+constinit const ColumnView kTextsIt = kPacked.view();
 
 }  // namespace ninesquare::text

@@ -314,8 +314,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs a Japanese text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsJp = kColumn;
+constinit const ColumnView kTextsJp = kPacked.view();
 
 }  // namespace ninesquare::text

@@ -318,8 +318,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs a Korean text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsKor = kColumn;
+constinit const ColumnView kTextsKor = kPacked.view();
 
 }  // namespace ninesquare::text

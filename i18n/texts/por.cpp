@@ -349,8 +349,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs a Portuguese text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsPor = kColumn;
+constinit const ColumnView kTextsPor = kPacked.view();
 
 }  // namespace ninesquare::text

@@ -333,8 +333,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs a Russian text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsRus = kColumn;
+constinit const ColumnView kTextsRus = kPacked.view();
 
 }  // namespace ninesquare::text

@@ -343,8 +343,10 @@ constexpr TextColumn kColumn = makeTextColumn({
 
 static_assert(isComplete(kColumn), "every key needs a Turkish text");
 
+constexpr auto kPacked = packColumn<packedBytes(kColumn)>(kColumn);
+
 }  // namespace
 
-constinit const TextColumn kTextsTr = kColumn;
+constinit const ColumnView kTextsTr = kPacked.view();
 
 }  // namespace ninesquare::text

@@ -291,6 +291,11 @@ private:
     void pointer(int kind, float wx, float wy);  // 0 down, 1 move, 2 up
     void present();
     void syncTextInput();
+    // The placement the store keeps: the windowed one (not full screen, maximised or minimised).
+    bool windowed() const;
+    void notePlacement();
+    void savePlacement();  // writes it and commits, when it changed
+    void toggleFullscreen();
 
     const AppOptions& options_;
     const AppProgram& program_;
@@ -316,7 +321,15 @@ private:
     bool surfaceLost_ = false;
     SDL_FingerID finger_ = -1;
     bool fingerDown_ = false;
+    ScreenRect windowed_;       // the last windowed placement, what full screen returns to
+    double placementDue_ = -1;  // a moved or resized window's placement is written then (-1: none)
 };
+
+double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+
+// A move or a resize is written once it has rested this long: a drag is one write, not one a
+// frame.
+constexpr double kPlacementRest = 0.4;
 
 bool Window::open() {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
@@ -342,14 +355,40 @@ bool Window::open() {
                   << " driver); run it with --headless --script FILE to play without one\n";
         return false;
     }
+    // The store, for the placement the window had when it last closed.
+    opened_ = std::make_unique<OpenStore>(options_, program_);
+    using P = PlayerPrefsManager;
+    std::optional<ScreenRect> saved;
+    const ScreenRect stored{P::GetWindowX(), P::GetWindowY(), P::GetWindowWidth(), P::GetWindowHeight()};
+    if (stored.x != P::kNoWindowPosition && stored.y != P::kNoWindowPosition && stored.width != P::kNoWindowSize &&
+        stored.height != P::kNoWindowSize)
+        saved = stored;
     // A laptop screen is often less than 960 points high: the default window then starts
-    // smaller, so its title bar and its digit pad stay on the screen.
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
-    const WindowSize size = startingWindowSize(options_, usable.w, usable.h);
-    window_ = SDL_CreateWindow(program_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+    // smaller, so its title bar and its digit pad stay on the screen. A saved placement goes
+    // back only onto a screen that is still there.
+    std::vector<ScreenRect> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0) screens.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    const WindowPlacement place = startingWindowPlacement(options_, saved, screens);
+    const int x = place.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : place.rect.x;
+    const int y = place.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : place.rect.y;
+    window_ = SDL_CreateWindow(program_.title.c_str(), x, y, place.rect.width, place.rect.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
+        // Once more now that the window is mapped and its frame known (SDL learns it from the
+        // events): a window manager that put the frame, not the window's own area, at the
+        // position asked is set right, so the window does not creep by its frame each start.
+        if (!place.centred) {
+            SDL_PumpEvents();
+            SDL_SetWindowPosition(window_, place.rect.x, place.rect.y);
+        }
+        notePlacement();
+        // --size asks for a window of that size, so it starts windowed.
+        if (P::GetWindowFullscreen() == 1 && !options_.windowSizeGiven &&
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::write(std::string("Window: no full screen (") + SDL_GetError() + ")");
         const char* choice = std::getenv("NINESQUARE_RENDERER");
         const char* sdlDriver = std::getenv("SDL_RENDER_DRIVER");
         const std::string want = choice ? choice : "";
@@ -478,11 +517,62 @@ void Window::syncTextInput() {
     else if (!want && SDL_IsTextInputActive()) SDL_StopTextInput();
 }
 
+bool Window::windowed() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void Window::notePlacement() {
+    if (!windowed()) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void Window::savePlacement() {
+    using P = PlayerPrefsManager;
+    placementDue_ = -1;
+    notePlacement();
+    const int full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0 ? 1 : 0;
+    const ScreenRect& r = windowed_;
+    if (P::GetWindowX() == r.x && P::GetWindowY() == r.y && P::GetWindowWidth() == r.width &&
+        P::GetWindowHeight() == r.height && P::GetWindowFullscreen() == full)
+        return;
+    P::SetWindowX(r.x);
+    P::SetWindowY(r.y);
+    P::SetWindowWidth(r.width);
+    P::SetWindowHeight(r.height);
+    P::SetWindowFullscreen(full);
+    P::commit();
+    Log::write("Window: placement saved " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+               std::to_string(r.width) + "x" + std::to_string(r.height) + (full ? " full screen" : ""));
+}
+
+// Desktop full screen and back; leaving it returns the window to its windowed placement.
+void Window::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full) notePlacement();
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::write(std::string("Window: no full screen (") + SDL_GetError() + ")");
+        return;
+    }
+    if (full) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    surfaceLost_ = path_ == DrawPath::Software;
+    redraw_ = true;
+    savePlacement();
+}
+
 void Window::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surfaceLost_ = path_ == DrawPath::Software;
+            if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                placementDue_ = secondsNow() + kPlacementRest;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                surfaceLost_ = path_ == DrawPath::Software;
+                Log::write("Window: size " + std::to_string(e.window.data1) + "x" + std::to_string(e.window.data2));
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
                 redraw_ = true;
@@ -529,6 +619,10 @@ void Window::handle(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN: {
+            if (e.key.keysym.sym == SDLK_F11) {  // the window's own key, in a text field too
+                if (!e.key.repeat) toggleFullscreen();
+                break;
+            }
             if (session_->scene().focusedInput()) {
                 if (e.key.keysym.sym == SDLK_BACKSPACE) session_->textBackspace();
                 else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
@@ -553,7 +647,6 @@ void Window::handle(const SDL_Event& e) {
 
 int Window::run() {
     if (!open()) return 1;
-    opened_ = std::make_unique<OpenStore>(options_, program_);
     games_ = std::make_unique<LocalGames>(gamesSetupFor(options_, program_, false), [this](const std::string& line) {
         std::cerr << program_.name << ": " << line << "\n";
     });
@@ -607,6 +700,10 @@ int Window::run() {
         int timeout = -1;
         if (sleep != GameSession::kForever) timeout = static_cast<int>(std::ceil(sleep * 1000.0));
         else if (audio_->deviceOpen()) timeout = 1000;
+        if (placementDue_ >= 0) {
+            const int rest = std::max(0, static_cast<int>(std::ceil((placementDue_ - now()) * 1000.0)));
+            timeout = timeout < 0 ? rest : std::min(timeout, rest);
+        }
         SDL_Event e;
         const bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
         ++wakes;
@@ -627,7 +724,9 @@ int Window::run() {
         }
         audio_->idle();
         if (session_->frameIfDue(now())) syncTextInput();
+        if (placementDue_ >= 0 && now() >= placementDue_) savePlacement();
     }
+    savePlacement();
     Log::write("Window: " + std::to_string(wakes) + " wake-ups, " + std::to_string(session_->framesRun()) +
                " frames, " + std::to_string(renderer_->painter().pixelsPainted()) + " pixels drawn");
     return session_->exitCode();
@@ -645,6 +744,50 @@ WindowSize startingWindowSize(const AppOptions& options, int usableW, int usable
     WindowSize size{static_cast<int>(asked.width * fit), static_cast<int>(asked.height * fit)};
     if (size.width < kMinW || size.height < kMinH) size = WindowSize{kMinW, kMinH};
     return size;
+}
+
+WindowPlacement startingWindowPlacement(const AppOptions& options, const std::optional<ScreenRect>& saved,
+                                        const std::vector<ScreenRect>& screens) {
+    const auto overlap = [](const ScreenRect& a, const ScreenRect& b) {
+        const long long w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+        const long long h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+        return w > 0 && h > 0 ? w * h : 0LL;
+    };
+    int best = -1;
+    long long bestArea = 0;
+    if (saved) {
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            const long long area = overlap(*saved, screens[i]);
+            if (area > bestArea) {
+                best = static_cast<int>(i);
+                bestArea = area;
+            }
+        }
+    }
+    WindowPlacement place;
+    if (best < 0) {
+        const ScreenRect main = screens.empty() ? ScreenRect{} : screens.front();
+        const WindowSize size = startingWindowSize(options, main.width, main.height);
+        place.rect = ScreenRect{0, 0, size.width, size.height};
+        return place;
+    }
+    const ScreenRect& on = screens[static_cast<std::size_t>(best)];
+    ScreenRect r = *saved;
+    if (options.windowSizeGiven) {
+        r.width = options.windowWidth;
+        r.height = options.windowHeight;
+    } else {
+        // Too big for the screen it is on now: as big as the screen leaves room for, frame and all.
+        constexpr int kFrameW = 32, kFrameH = 64, kMinW = 180, kMinH = 320;
+        if (r.width > on.width) r.width = std::max(kMinW, on.width - kFrameW);
+        if (r.height > on.height) r.height = std::max(kMinH, on.height - kFrameH);
+    }
+    r.x = std::max(on.x, std::min(r.x, on.x + on.width - r.width));
+    r.y = std::max(on.y, std::min(r.y, on.y + on.height - r.height));
+    place.rect = r;
+    place.centred = false;
+    place.screen = best;
+    return place;
 }
 
 const AppProgram& gameProgram() {

@@ -64,6 +64,24 @@ struct WindowSize {
 };
 WindowSize startingWindowSize(const AppOptions& options, int usableW, int usableH);
 
+// A rectangle in screen points: a screen's usable area, or a window's client area.
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// Where the window opens. `saved`: the windowed placement the store kept (none: nullopt);
+// `screens`: the usable areas of the connected screens, the main one first. A saved placement
+// goes back onto the screen it overlaps most, moved and (unless --size was given) shrunk until
+// it lies wholly on it; one that overlaps no screen (a monitor unplugged) is dropped. Without
+// one the window opens centred on the main screen at startingWindowSize. An asked --size always
+// stands.
+struct WindowPlacement {
+    ScreenRect rect;       // x and y mean nothing when centred
+    bool centred = true;
+    int screen = 0;        // the index in `screens` it lies on
+};
+WindowPlacement startingWindowPlacement(const AppOptions& options, const std::optional<ScreenRect>& saved,
+                                        const std::vector<ScreenRect>& screens);
+
 enum class ParseOutcome { Run, Help, Error };
 // Reads the arguments after the program name. Error: `message` says what is wrong.
 ParseOutcome parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& message,

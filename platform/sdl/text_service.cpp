@@ -551,8 +551,10 @@ SurfacePtr TextService::render(const TextRequest& request, TextMetrics* metrics)
 }  // namespace ninesquare
 
 #if defined(__SANITIZE_ADDRESS__)
-// Fontconfig 2.14 loses a few bytes while parsing its configuration files; the leak checker of
-// sanitizer builds is told so, so that it reports only leaks of our own.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Fontconfig 2.14 loses a few bytes while parsing its configuration files, and libdbus keeps
+// the kilobyte SDL 2.26's window start-up has it allocate (SDL does not shut D-Bus down at
+// quit); the leak checker of sanitizer builds is told so, so that it reports only leaks of our
+// own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif

@@ -145,18 +145,20 @@ var NS = {
     if (rim > 0) NS.roundedPath(c, x0 + rim, y0 + rim, w - 2 * rim, h - 2 * rim, Math.max(0, radius - rim));
     c.fill('evenodd');
   },
-  loadIcon: function (name) {
+  // An icon's image from its SVG text in the module (svg: its address, 0 for an unknown name):
+  // no file to fetch, so the icons come with the module, online and offline alike.
+  loadIcon: function (name, svg) {
     if (NS.icons[name]) return NS.icons[name];
     var img = new Image();
     img.onload = function () { NS.tinted.clear(); Module._ns_redraw_all(); };
-    img.src = 'icons/' + name + '.svg';
+    if (svg) img.src = URL.createObjectURL(new Blob([UTF8ToString(svg)], { type: 'image/svg+xml' }));
     NS.icons[name] = img;
     return img;
   },
-  icon: function (name, x0, y0, x1, y1, r, g, b, a) {
+  icon: function (name, svg, x0, y0, x1, y1, r, g, b, a) {
     var w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0 || a <= 0) return;
-    var img = NS.loadIcon(name);
+    var img = NS.loadIcon(name, svg);
     if (!img.complete || !img.naturalWidth) return;
     var side = Math.min(w, h);
     var key = name + '@' + side + ':' + r + ',' + g + ',' + b;

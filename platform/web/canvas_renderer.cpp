@@ -1,6 +1,7 @@
 // Executing the display list on a Canvas2D (see canvas_renderer.h).
 #include "platform/web/canvas_renderer.h"
 
+#include "platform/draw/icon_sources.h"
 #include "platform/engine/types.h"
 
 #include <emscripten.h>
@@ -36,8 +37,9 @@ EM_JS(void, ns_unclip, (), { NS.unclip(); });
 EM_JS(void, ns_box, (int x0, int y0, int x1, int y1, int radius, int rim, int r, int g, int b, float a), {
     NS.box(x0, y0, x1, y1, radius, rim, r, g, b, a);
 });
-EM_JS(void, ns_icon, (const char* name, int x0, int y0, int x1, int y1, int r, int g, int b, float a), {
-    NS.icon(UTF8ToString(name), x0, y0, x1, y1, r, g, b, a);
+EM_JS(void, ns_icon, (const char* name, const char* svg, int x0, int y0, int x1, int y1, int r, int g, int b,
+                      float a), {
+    NS.icon(UTF8ToString(name), svg, x0, y0, x1, y1, r, g, b, a);
 });
 EM_JS(void, ns_text, (const char* text, const char* lang, int size, int bold, int wrap, int align, int x, int y,
                       int w, int r, int g, int b, float a), {
@@ -100,7 +102,7 @@ const std::vector<PixelRect>& CanvasRenderer::paint(const Scene& scene, bool ful
                     ns_box(r.x0, r.y0, r.x1, r.y1, item.radius, item.rim, cr, cg, cb, item.color.a);
                     break;
                 case DrawItem::Kind::Icon:
-                    ns_icon(item.name.c_str(), r.x0, r.y0, r.x1, r.y1, cr, cg, cb, item.color.a);
+                    ns_icon(item.name.c_str(), iconSource(item.name), r.x0, r.y0, r.x1, r.y1, cr, cg, cb, item.color.a);
                     break;
                 case DrawItem::Kind::Text: {
                     const int align = item.align == TextAlign::Left ? 0 : item.align == TextAlign::Center ? 1 : 2;

@@ -1,6 +1,6 @@
 // The browser's executor of the display list: Canvas2D through the functions of canvas.js. Text
-// is measured and drawn with the browser's fonts, icons are our SVG files as images, and only
-// the damaged rectangles of a frame are redrawn. Drawing never changes the scene.
+// is measured and drawn with the browser's fonts, icons are our SVGs (built into the module) as
+// images, and only the damaged rectangles of a frame are redrawn. Drawing never changes the scene.
 #pragma once
 
 #include "platform/draw/damage.h"

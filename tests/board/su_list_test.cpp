@@ -59,8 +59,8 @@ TEST(SuList, TablesAreTheBuiltInBanks) {
             for (int i = 0; i < 9; ++i)
                 for (int j = 0; j < 9; ++j) {
                     const int flat = (p * 9 + i) * 9 + j;
-                    if (bank.sudokuListDegerAna[p][i][j] != bank_tables::kValues[n - 1][flat] - '0') return false;
-                    if (bank.sudokuListGorunuyormuAna[p][i][j] != (bank_tables::kGivens[n - 1][flat] == '1'))
+                    if (bank.sudokuListDegerAna[p][i][j] != bank_tables::values(n)[flat] - '0') return false;
+                    if (bank.sudokuListGorunuyormuAna[p][i][j] != (bank_tables::givens(n)[flat] == '1'))
                         return false;
                 }
         return true;

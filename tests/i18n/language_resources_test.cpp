@@ -217,5 +217,29 @@ TEST(LanguageResources, AColumnRefusesRepeatedKeysAndEmptyTexts) {
     EXPECT_FALSE(text::isComplete(column));
 }
 
+// A column with three texts, packed as the language files pack theirs.
+constexpr text::TextColumn kThreeTexts = text::makeTextColumn(
+    {{TextKey::Iptal, "İptal"}, {TextKey::Evet, "Evet"}, {TextKey::Devam, "Devam\nederek"}});
+constexpr auto kThreePacked = text::packColumn<text::packedBytes(kThreeTexts)>(kThreeTexts);
+
+TEST(LanguageResources, APackedColumnGivesBackEveryTextWithItsNulAndNothingForMissingKeys) {
+    const text::TextColumn& column = kThreeTexts;
+    const auto& packed = kThreePacked;
+    constexpr text::ColumnView view = kThreePacked.view();
+    for (std::size_t i = 0; i < kTextKeyCount; ++i) {
+        EXPECT_EQ(view[i], column[i]) << textKeyName(static_cast<TextKey>(i));
+        EXPECT_EQ(view[i].data()[view[i].size()], '\0') << "every text ends in a NUL";
+    }
+    EXPECT_EQ(view[static_cast<std::size_t>(TextKey::Devam)], "Devam\nederek");
+    // Each missing key takes its NUL alone.
+    EXPECT_EQ(packed.text.size(), kTextKeyCount + std::string_view("İptal" "Evet" "Devam\nederek").size());
+    // The built-in columns: the English one is complete and every text ends in a NUL.
+    for (std::size_t i = 0; i < kTextKeyCount; ++i) {
+        const std::string_view english = text::kTextsEng[i];
+        EXPECT_FALSE(english.empty()) << textKeyName(static_cast<TextKey>(i));
+        EXPECT_EQ(english.data()[english.size()], '\0');
+    }
+}
+
 }  // namespace
 }  // namespace ninesquare

@@ -244,8 +244,8 @@ NextStepBoard bankBoard(int bank, int number) {
     NextStepBoard b;
     for (int i = 0; i < 81; ++i) {
         const std::size_t at = static_cast<std::size_t>((number - 1) * 81 + i);
-        b.solution[i] = static_cast<std::uint8_t>(bank_tables::kValues[bank - 1][at] - '0');
-        b.given[i] = bank_tables::kGivens[bank - 1][at] == '1';
+        b.solution[i] = static_cast<std::uint8_t>(bank_tables::values(bank)[at] - '0');
+        b.given[i] = bank_tables::givens(bank)[at] == '1';
         b.shown[i] = b.given[i] ? b.solution[i] : 0;
     }
     return b;

@@ -40,10 +40,10 @@ using Values = std::map<std::string, PreferenceStore::Value>;
 struct Puzzle {
     int difficulty, number;
     int solution(int x, int y) const {
-        return bank_tables::kValues[difficulty - 1][((number - 1) * 9 + (x - 1)) * 9 + (y - 1)] - '0';
+        return bank_tables::values(difficulty)[((number - 1) * 9 + (x - 1)) * 9 + (y - 1)] - '0';
     }
     bool given(int x, int y) const {
-        return bank_tables::kGivens[difficulty - 1][((number - 1) * 9 + (x - 1)) * 9 + (y - 1)] == '1';
+        return bank_tables::givens(difficulty)[((number - 1) * 9 + (x - 1)) * 9 + (y - 1)] == '1';
     }
     std::vector<std::pair<int, int>> empties() const {
         std::vector<std::pair<int, int>> out;

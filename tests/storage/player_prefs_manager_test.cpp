@@ -89,6 +89,16 @@ const std::vector<Row>& catalogue() {
         {"VoteCount", "vote_count", 0, [] { return V(P::GetVoteCount()); }, [](const V& v) { P::SetVoteCount(asInt(v)); }},
         {"VoteOdul", "vote_odul", 0, [] { return V(P::GetVoteOdul()); }, [](const V& v) { P::SetVoteOdul(asInt(v)); }},
         {"ReklamIzni", "reklam_izni", 0, [] { return V(P::GetReklamIzni()); }, [](const V& v) { P::SetReklamIzni(asInt(v)); }},
+        {"WindowX", "window_x", P::kNoWindowPosition, [] { return V(P::GetWindowX()); },
+         [](const V& v) { P::SetWindowX(asInt(v)); }},
+        {"WindowY", "window_y", P::kNoWindowPosition, [] { return V(P::GetWindowY()); },
+         [](const V& v) { P::SetWindowY(asInt(v)); }},
+        {"WindowWidth", "window_width", P::kNoWindowSize, [] { return V(P::GetWindowWidth()); },
+         [](const V& v) { P::SetWindowWidth(asInt(v)); }},
+        {"WindowHeight", "window_height", P::kNoWindowSize, [] { return V(P::GetWindowHeight()); },
+         [](const V& v) { P::SetWindowHeight(asInt(v)); }},
+        {"WindowFullscreen", "window_fullscreen", 0, [] { return V(P::GetWindowFullscreen()); },
+         [](const V& v) { P::SetWindowFullscreen(asInt(v)); }},
     };
     return rows;
 }
@@ -101,6 +111,10 @@ V sampleOf(const Row& row) {
         {"GirilenDeger", V(7)},  {"GirilenNot", V(1)},    {"SonCan", V(3)},       {"ZorlukOyunBasarilimi", V(9)},
         {"ZorlukOyunCan", V(4)}, {"Level", V(12)},        {"VoteCount", V(15)},   {"VoteOdul", V(1)},
         {"ReklamIzni", V(2)},
+        // A window on a screen left of or above the main one has a negative position; a
+        // landscape window is as valid as a portrait one.
+        {"WindowX", V(-1200)},   {"WindowY", V(-37)},     {"WindowWidth", V(1400)}, {"WindowHeight", V(700)},
+        {"WindowFullscreen", V(1)},
         {"EnIyiPuan", V(-37)},   {"LevelExpMevcut", V(-37)}, {"ToplamScore", V(-37)},
     };
     if (auto it = special.find(row.accessor); it != special.end()) return it->second;
@@ -198,6 +212,11 @@ TEST_F(Catalogue, AValueNoGameWritesReadsAsTheDefaultAndLeavesTheOtherKeys) {
         {"VoteCount", {V(-1), V(33), V(top)}},
         {"VoteOdul", {V(-1), V(2)}},
         {"ReklamIzni", {V(-1), V(3)}},
+        {"WindowX", {V(-32769), V(32768), V(bottom), V(top)}},
+        {"WindowY", {V(-32769), V(32768), V(bottom)}},
+        {"WindowWidth", {V(0), V(99), V(16385), V(-540)}},
+        {"WindowHeight", {V(0), V(99), V(16385), V(top)}},
+        {"WindowFullscreen", {V(-1), V(2)}},
     };
     for (const auto& row : catalogue()) {
         ASSERT_TRUE(bad.count(row.accessor)) << "no damaged values listed for " << row.accessor;

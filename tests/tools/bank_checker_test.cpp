@@ -1,7 +1,8 @@
 // The puzzle bank checker over the game scene, opened by its developer chord and pressed through
 // its own buttons: every stored puzzle is sound, the label, the ends, the sound of every check,
 // the marks and counts of a damaged puzzle, the last puzzle stored on closing, and the player's
-// game, clock and store exactly as they were after it closes.
+// game, clock and store exactly as they were after it closes; the player's scene (the browser's)
+// is the same game without it.
 #include "board/records.h"
 #include "board/su_list.h"
 #include "scene/scene_builder.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace ninesquare::testing {
 namespace {
@@ -390,6 +393,43 @@ TEST_F(BankChecker, TheFlagOpensItOnceTheGameHasStarted) {
     EXPECT_EQ(scene->findWithTag("ButtonRakam").size(), 81u);
     EXPECT_EQ(scene->findWithTag("ButtonAltKalanRakam").size(), 9u);
     EXPECT_EQ(scene->findWithTag("KontrolButtonRakam").size(), 81u);
+}
+
+
+// Every object name of the subtree, in scene order.
+void namesOf(const GameObject& o, std::vector<std::string>& out) {
+    out.push_back(o.name());
+    for (std::size_t i = 0; i < o.childCount(); ++i) namesOf(*o.child(i), out);
+}
+
+TEST_F(BankChecker, ThePlayersSceneIsTheGameWithoutItAndNeitherTheChordNorTheFlagReachesIt) {
+    store.setInt("nasil_oynanir_gosterildimi", 1);
+    PlayerPrefsManager::SetOyunHicOynandiMi(1);
+    services.openBankChecker = true;
+    startApp();
+    std::vector<std::string> full;
+    namesOf(scene->root(), full);
+    scene.reset();
+
+    AppServices player;
+    player.store = &store;
+    player.openBankChecker = true;
+    scene = std::make_unique<Scene>(Services{&device, &audio});
+    buildPlayerScene(*scene, player);
+    frames(1);
+    EXPECT_EQ(scene->findComponent<SudokuKontrol>(), nullptr);
+    std::vector<std::string> played;
+    namesOf(scene->root(), played);
+    std::vector<std::string> expected;
+    for (const std::string& n : full)
+        if (n != "SudokuKontrol" && n.rfind("kontrolPanel", 0) != 0) expected.push_back(n);
+    EXPECT_LT(expected.size(), full.size());
+    EXPECT_EQ(played, expected) << "the same objects in the same order, the checker's left out";
+    EXPECT_EQ(applyKey(*scene, player.keys, AppKey{AppKey::Kind::BankChecker, 0}).outcome,
+              KeyResult::Outcome::NoHook);
+    // The game itself is wired as in the window: the keys reach the pad.
+    EXPECT_EQ(player.keys.padPrefix, services.keys.padPrefix);
+    EXPECT_TRUE(static_cast<bool>(player.keys.moveSelection));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The browser game in headless Chromium with a phone's viewport: a new player wins puzzle 1 by
 // touch, a reload continues the same board, the page loads offline from its service worker,
 // the canvas is sharp, nothing logs an error, and the board looks as the headless native
-// runner draws it after the same script. Prints one line per test ("ok"/"not ok") and the
-// measured goals, and exits 1 when a test failed.
+// runner draws it after the same script; the service worker caches every file of the site, and
+// all of them together transfer at most 300 KB gzipped. Prints one line per test ("ok"/"not
+// ok") and the measured goals, and exits 1 when a test failed.
 //
 // usage: node run.js SITE_DIR NATIVE_BINARY [--keep DIR]
 'use strict';
@@ -432,6 +433,25 @@ async function main() {
       });
     }
 
+    await test("the manifest's icons are pictures of the sizes it gives", async () => {
+      const { ctx, page } = await newPage(browser);
+      await open(page, url);
+      const icons = await page.evaluate(async () => {
+        const manifest = await (await fetch('manifest.webmanifest')).json();
+        const out = [];
+        for (const icon of manifest.icons) {
+          const img = new Image();
+          img.src = icon.src;
+          try { await img.decode(); } catch (e) { /* a size of 0 below */ }
+          out.push({ src: icon.src, sizes: icon.sizes, got: `${img.naturalWidth}x${img.naturalHeight}` });
+        }
+        return out;
+      });
+      check(icons.length >= 2, 'fewer than two icons in the manifest');
+      for (const i of icons) check(i.sizes === i.got, `${i.src}: the manifest says ${i.sizes}, the picture is ${i.got}`);
+      await ctx.close();
+    });
+
     await test('no console errors', async () => {
       check(consoleErrors.length === 0, consoleErrors.join('\n'));
     });
@@ -440,12 +460,33 @@ async function main() {
     server.kill();
   }
 
-  // The transfer size of the game as a browser gets it, gzipped.
-  const served = ['index.html', 'ninesquare.js', 'ninesquare.wasm', 'manifest.webmanifest', 'sw.js',
-                  'icon-192.png', 'icon-512.png', ...fs.readdirSync(path.join(site, 'icons')).map((f) => 'icons/' + f)];
-  let bytes = 0;
-  for (const f of served) bytes += zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length;
-  goals.push(`transfer size gzipped: ${Math.round(bytes / 1024)} KB (goal <= 300 KB)`);
+  // The transfer size of the game as a browser gets it, gzipped: the service worker and every
+  // entry of its cache list, which it fetches at install ('./' is the page once more).
+  await test('the service worker caches every file of the site, and the game transfers at most 300 KB gzipped', async () => {
+    const sw = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+    const list = JSON.parse(sw.match(/const FILES = (\[[^\]]*\]);/)[1].replace(/'/g, '"'));
+    const onDisk = [];
+    const walk = (dir) => {
+      for (const e of fs.readdirSync(path.join(site, dir), { withFileTypes: true })) {
+        const rel = dir ? `${dir}/${e.name}` : e.name;
+        if (e.isDirectory()) walk(rel); else if (rel !== 'sw.js') onDisk.push(rel);
+      }
+    };
+    walk('');
+    const cached = list.filter((f) => f !== './');
+    const missing = onDisk.filter((f) => !cached.includes(f)), extra = cached.filter((f) => !onDisk.includes(f));
+    check(missing.length === 0 && extra.length === 0,
+          `the cache list and the site differ: not cached ${missing.join(', ') || '-'}; not in the site ${extra.join(', ') || '-'}`);
+    let bytes = 0;
+    const parts = [];
+    for (const f of ['sw.js', ...list]) {
+      const n = zlib.gzipSync(fs.readFileSync(path.join(site, f === './' ? 'index.html' : f)), { level: 9 }).length;
+      bytes += n;
+      parts.push(`${f} ${(n / 1024).toFixed(1)}`);
+    }
+    goals.push(`transfer size gzipped: ${Math.round(bytes / 1024)} KB (goal <= 300 KB): ${parts.join(', ')}`);
+    check(bytes <= 300 * 1024, `the game transfers ${Math.round(bytes / 1024)} KB gzipped, more than 300 KB`);
+  });
   for (const g of goals) console.log('# goal: ' + g);
   console.log(failures === 0 ? '# all browser tests passed' : `# ${failures} browser test(s) failed`);
   process.exit(failures === 0 ? 0 : 1);
