@@ -94,6 +94,8 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
     if (areas.empty()) return;
     ++drawNumber_;
     const Color& bg = list.background;
+    bounds_.resize(list.items.size());
+    for (std::size_t i = 0; i < list.items.size(); ++i) bounds_[i] = list.items[i].bounds();
     for (const PixelRect& area : areas) {
         if (area.empty()) continue;
         clip_ = {-1, -1, -1, -1};
@@ -109,13 +111,13 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
             PixelRect across, down;
-            if (!item.bounds().overlaps(area) || !opaqueParts(item, across, down)) continue;
+            if (!bounds_[i].overlaps(area) || !opaqueParts(item, across, down)) continue;
             covers_.push_back({i, across.intersect(item.clip), down.intersect(item.clip)});
         }
         std::size_t firstCover = 0;
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
-            const PixelRect b = item.bounds();
+            const PixelRect& b = bounds_[i];
             if (!b.overlaps(area)) continue;
             const PixelRect touched = b.intersect(area);
             while (firstCover < covers_.size() && covers_[firstCover].item <= i) ++firstCover;

@@ -87,6 +87,7 @@ private:
         PixelRect across, down;
     };
     std::vector<Cover> covers_;  // of the area being drawn, in draw order
+    std::vector<PixelRect> bounds_;  // of the list's items, once per execute
 };
 
 // A software canvas of its own (no display needed): draws a scene at a fixed pixel size and
