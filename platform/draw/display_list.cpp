@@ -96,16 +96,95 @@ DrawItem& DisplayListBuilder::next() {
 }
 
 void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayList& into) {
-    fitCanvas(into, outW, outH);
-    into.fontLanguage = fontLang_;
-    out_ = &into;
+    build(scene, outW, outH, into, nullptr);
+}
 
+void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList* last) {
     // The text being typed into ends in a caret.
     caretTexts_.clear();
     if (const TextInput* input = scene.focusedInput()) {
         const Text* t = input->display ? input->display : input->gameObject().getComponentInChildren<Text>();
         if (t) caretTexts_.insert(t);
     }
+    if (last == nullptr || &into == last || !buildChanged(scene, outW, outH, into, *last))
+        buildWhole(scene, outW, outH, into);
+    noteBuilt(scene, outW, outH, into);
+}
+
+void DisplayListBuilder::noteBuilt(const Scene& scene, int outW, int outH, const DisplayList& into) {
+    builtAt_ = scene.changeCounter();
+    builtInto_ = &into;
+    builtItems_ = into.items.size();
+    builtW_ = outW;
+    builtH_ = outH;
+    builtLang_ = fontLang_;
+    builtCarets_ = caretTexts_;
+}
+
+bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, DisplayList& into,
+                                      const DisplayList& last) {
+    if (!visitsValid_ || &last != builtInto_ || last.items.size() != builtItems_ || outW != builtW_ ||
+        outH != builtH_ || fontLang_ != builtLang_ || caretTexts_ != builtCarets_)
+        return false;
+    const bool unchanged = scene.changeCounter() == builtAt_;
+    const GameObject* changed = unchanged ? nullptr : scene.onlyObjectChangedSince(builtAt_);
+    if (!unchanged && changed == nullptr) return false;
+    std::size_t v = visits_.size();
+    if (changed != nullptr)
+        for (std::size_t k = 0; k < visits_.size() && v == visits_.size(); ++k)
+            if (visits_[k].object == changed) v = k;
+    if (changed != nullptr && v == visits_.size()) return false;  // not drawn last time
+
+    into.width = last.width;
+    into.height = last.height;
+    into.scale = last.scale;
+    into.offsetX = last.offsetX;
+    into.offsetY = last.offsetY;
+    into.background = last.background;
+    into.fontLanguage = fontLang_;
+    out_ = &into;
+    used_ = 0;
+    if (unchanged) {
+        for (const DrawItem& item : last.items) next() = item;
+        into.items.resize(used_);
+        out_ = nullptr;
+        return true;
+    }
+    const Visit old = visits_[v];
+    for (std::size_t i = 0; i < old.firstItem; ++i) next() = last.items[i];
+    const std::size_t mark = visits_.size();
+    noted_ = false;
+    walk(*changed, old.parent, old.alpha, old.clip);
+    if (noted_) {
+        // A camera or scroll bar in it: what it says reaches beyond the subtree.
+        visits_.resize(mark);
+        out_ = nullptr;
+        return false;
+    }
+    const std::size_t items = used_ - old.firstItem;
+    for (std::size_t i = old.endItem; i < last.items.size(); ++i) next() = last.items[i];
+    into.items.resize(used_);
+    out_ = nullptr;
+    // The subtree's visits take the old ones' places when it drew as many items from as many
+    // objects; otherwise the next list is built whole.
+    if (items == old.endItem - old.firstItem && visits_.size() - mark == old.endVisit - old.firstVisit) {
+        for (std::size_t k = mark; k < visits_.size(); ++k) {
+            Visit moved = visits_[k];
+            moved.firstVisit = moved.firstVisit - mark + old.firstVisit;
+            moved.endVisit = moved.endVisit - mark + old.firstVisit;
+            visits_[old.firstVisit + (k - mark)] = moved;
+        }
+    } else {
+        visitsValid_ = false;
+    }
+    visits_.resize(mark);
+    return true;
+}
+
+void DisplayListBuilder::buildWhole(const Scene& scene, int outW, int outH, DisplayList& into) {
+    fitCanvas(into, outW, outH);
+    into.fontLanguage = fontLang_;
+    out_ = &into;
 
     const int cx = px(into.offsetX), cy = px(into.offsetY);
     const PixelRect canvas{cx, cy, cx + px(kCanvasWidth * into.scale), cy + px(kCanvasHeight * into.scale)};
@@ -117,17 +196,21 @@ void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayLi
         cameraFound_ = false;
         into.background = Color{0.0f, 0.0f, 0.0f, 1.0f};
         viewportsSeen_.clear();
+        visits_.clear();
         walk(scene.root(), Transform{}, 1.0f, canvas);
         if (viewportsSeen_ == viewports_) break;
         viewports_.swap(viewportsSeen_);
     }
     into.items.resize(used_);
     out_ = nullptr;
+    visitsValid_ = true;
     if (fitted_.size() > 4000) fitted_.clear();
 }
 
 void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip) {
     if (!o.activeSelf()) return;
+    const std::size_t visit = visits_.size();
+    visits_.push_back({&o, parent, alpha, clip, used_, used_, visit, visit + 1});
     alpha *= o.alpha();
     if (alpha <= 0.0f) {
         // Nothing of it is drawn, but its scroll bars and cameras still count.
@@ -168,10 +251,13 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
     if (!viewports_.empty() && viewports_.count(&o) != 0)
         clip = clip.intersect({toX(world.x), toY(world.y), toX(world.x + world.w), toY(world.y + world.h)});
     for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
+    visits_[visit].endItem = used_;
+    visits_[visit].endVisit = visits_.size();
 }
 
 // The first active camera in the scene's order clears the canvas; scroll bars name viewports.
 void DisplayListBuilder::note(const Component& c, Role role) {
+    noted_ = true;
     if (role == Role::Camera) {
         const auto& cam = static_cast<const Camera&>(c);
         if (!cameraFound_ && cam.isActiveAndEnabled()) {
