@@ -8,22 +8,31 @@
 #include "tools/bank_checker.h"
 
 namespace ninesquare {
+
+KeyBindings gameKeyBindings() {
+    KeyBindings keys;
+    keys.padPrefix = "pad:";
+    keys.deleteButton = "deleteButton";
+    keys.noteButton = "notButton";
+    keys.undoButton = "adimBackButton";
+    keys.pageBack = "zorlukSecPanel:88";
+    keys.pageForward = "zorlukSecPanel:99";
+    // The arrows move across (Y) and down (X) the board, as it is laid out on screen; like a press
+    // of a cell, a move puts a next-step hint away.
+    keys.moveSelection = [](int dx, int dy) {
+        if (GameOyna::helper == nullptr) return;
+        GameOyna::helper->NextStepDismiss();
+        GameOyna::helper->SecimiTasi(dy, dx);
+    };
+    return keys;
+}
+
 namespace {
 
 GameOyna& buildWired(Scene& scene, AppServices& services, AuthoringTools tools) {
     if (services.store != nullptr) PlayerPrefsManager::setStore(services.store);
     GameOyna& g = buildGameScene(scene, tools);
-    services.keys.padPrefix = "pad:";
-    services.keys.deleteButton = "deleteButton";
-    services.keys.noteButton = "notButton";
-    services.keys.undoButton = "adimBackButton";
-    // The arrows move across (Y) and down (X) the board, as it is laid out on screen; like a press
-    // of a cell, a move puts a next-step hint away.
-    services.keys.moveSelection = [](int dx, int dy) {
-        if (GameOyna::helper == nullptr) return;
-        GameOyna::helper->NextStepDismiss();
-        GameOyna::helper->SecimiTasi(dy, dx);
-    };
+    services.keys = gameKeyBindings();
     if (services.setTextLanguage) g.onTextLanguage = services.setTextLanguage;
     g.gamesPlatform = services.games;
     return g;

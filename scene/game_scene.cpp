@@ -65,6 +65,7 @@ GameOyna& buildGameScene(Scene& s, AuthoringTools tools) {
     scene_parts::buildEffects(s, g, effects);
     scene_parts::buildAdverts(s, g, adverts, panels);
     if (tools != nullptr) tools(s, g);
+    scene_parts::markKeyRoles(s);
 
     // The clock behaviours' objects; play/clock.cpp puts the behaviours on them.
     ClockObjects clocks;

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "platform/engine/engine.h"
+#include "platform/engine/keys.h"
 
 namespace ninesquare {
 
@@ -30,6 +31,8 @@ using AuthoringTools = void (*)(Scene& scene, GameOyna& game);
 // Builds the game scene into `scene` and returns its controller.
 GameOyna& buildGameScene(Scene& scene);
 GameOyna& buildGameScene(Scene& scene, AuthoringTools tools);
+// The game's keys: the pad, the tools and the arrows on the board (scene/app_scene.cpp).
+KeyBindings gameKeyBindings();
 
 // Board geometry (canvas units), for renderers, tests and tools that point at cells.
 struct BoardGeometry {

@@ -2,6 +2,7 @@
 #include "scene/scene_behaviours.h"
 
 #include "i18n/language_resources.h"
+#include "platform/engine/keys.h"
 #include "play/game_oyna.h"
 #include "scene/scene_kit.h"
 
@@ -173,6 +174,8 @@ void LanguageMarks::apply() {
     if (title != nullptr) title->setText(std::string(LanguageResources::text(shown_, TextKey::dilSecimi)));
     for (const Choice& choice : choices) {
         const bool on = choice.code == shown_;
+        if (choice.button != nullptr)
+            if (KeyRole* start = choice.button->getComponent<KeyRole>()) start->setEnabled(on);
         if (choice.button != nullptr)
             if (Image* im = choice.button->getComponent<Image>())
                 im->setColor(PanelTheme::themed(on ? scene_kit::ink::kAccentSoft : scene_kit::ink::kSecondary,

@@ -29,6 +29,8 @@ void buildGamesScreens(Scene& s, GameOyna& g, GameObject* layer);
 void buildEffects(Scene& s, GameOyna& g, GameObject* layer);
 // The puzzle bank checker, a developer panel above every layer (scene/bank_checker_view.cpp).
 void buildBankChecker(Scene& s, GameOyna& g);
+// The keyboard's main buttons, first focus and one-stop board, by name (scene/key_roles.cpp).
+void markKeyRoles(Scene& s);
 
 }  // namespace scene_parts
 }  // namespace ninesquare

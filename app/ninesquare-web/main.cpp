@@ -191,6 +191,7 @@ public:
         if (session_->scene().focusedInput()) {
             if (key == "Backspace") session_->textBackspace();
             else if (key == "Enter" || key == "Escape") session_->endTextEdit();
+            else if (key == "Tab") session_->key(AppKey{e.shiftKey ? AppKey::Kind::ShiftTab : AppKey::Kind::Tab, 0});
             else if (!ctrl && !e.altKey && isOneCharacter(key)) session_->typeText(key);
             else return EM_FALSE;
             afterInput();
@@ -207,9 +208,14 @@ public:
         else if ((key == "n" || key == "N") && !ctrl) k = AppKey{K::Note, 0};
         else if ((key == "z" || key == "Z") && ctrl) k = AppKey{K::Undo, 0};
         else if (!ctrl && key.size() == 1 && key[0] >= '1' && key[0] <= '9') k = AppKey{K::Digit, key[0] - '0'};
+        else if (key == "Enter") k = AppKey{K::Enter, 0};
+        else if (key == " " && !ctrl) k = AppKey{K::Space, 0};
+        else if (key == "Tab" && !ctrl && !e.altKey) k = AppKey{e.shiftKey ? K::ShiftTab : K::Tab, 0};
+        else if (key == "PageUp") k = AppKey{K::PageUp, 0};
+        else if (key == "PageDown") k = AppKey{K::PageDown, 0};
         if (!k) return EM_FALSE;
         const bool repeats = k->kind == K::Up || k->kind == K::Down || k->kind == K::Left || k->kind == K::Right ||
-                             k->kind == K::Delete;
+                             k->kind == K::Delete || k->kind == K::Tab || k->kind == K::ShiftTab;
         if (e.repeat && !repeats) return EM_TRUE;
         session_->key(*k);
         afterInput();

@@ -122,6 +122,24 @@ int main() {
     }
     report("display list of the board (540x960)", build, std::to_string(lists[0].items.size()) + " items");
     report("damage of an unchanged frame", diff, std::to_string(lists[0].items.size()) + " items compared");
+
+    // The same list with the keyboard's focus ring shown: the stops of the screen are found
+    // (a hit test each) for every list built.
+    applyKey(*scene, gameKeyBindings(), AppKey{AppKey::Kind::Tab, 0});
+    build.clear();
+    std::size_t stops = 0;
+    for (int run = 0; run < 2000; ++run) {
+        const auto t0 = Clock::now();
+        builder.build(*scene, 540, 960, lists[run % 2]);
+        if (run >= 100) build.push_back(since(t0));
+    }
+    stops = focusStops(*scene).size();
+    if (focusRingTarget(*scene) == nullptr) {
+        std::fprintf(stderr, "no focus ring after Tab\n");
+        return 1;
+    }
+    report("display list of the board with the focus ring", build,
+           std::to_string(lists[0].items.size()) + " items, " + std::to_string(stops) + " stops");
     PlayerPrefsManager::setStore(nullptr);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/text_fit.h"
 
 #include "platform/draw/sprites.h"
+#include "platform/engine/keys.h"
 #include "platform/engine/scene.h"
 #include "platform/log.h"
 
@@ -13,6 +14,9 @@
 #include <cmath>
 
 namespace ninesquare {
+namespace {
+const Color kFocusRing = Color::fromBytes(255, 140, 0);
+}  // namespace
 
 PixelRect PixelRect::intersect(const PixelRect& o) const {
     PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -201,6 +205,7 @@ void DisplayListBuilder::buildWhole(const Scene& scene, int outW, int outH, Disp
         if (viewportsSeen_ == viewports_) break;
         viewports_.swap(viewportsSeen_);
     }
+    focusRing(scene, canvas);
     into.items.resize(used_);
     out_ = nullptr;
     visitsValid_ = true;
@@ -446,6 +451,29 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
     item.bold = text.bold();
     item.radius = item.rim = 0;
     item.name = text.text();
+}
+
+// The keyboard's focus: a ring of the accent colour around the focused control, over
+// everything, with a white line inside it so it reads on light and dark cards alike.
+void DisplayListBuilder::focusRing(const Scene& scene, const PixelRect& clip) {
+    const GameObject* o = focusRingTarget(scene);
+    if (o == nullptr) return;
+    const float alpha = o->worldAlpha();
+    if (alpha <= 0.0f) return;
+    const Rect r = o->worldRect();
+    const Vec2 scale = o->worldScale();
+    float corner = 0.0f;
+    if (const Image* im = o->getComponent<Image>(); im != nullptr && im->sprite().empty())
+        corner = im->cornerRadius() * std::min(std::fabs(scale.x), std::fabs(scale.y));
+    const float gap = 6.0f, line = 4.0f, rim = 9.0f;  // canvas units
+    const auto ring = [&](float outset, float width, Color c) {
+        const int x0 = toX(r.x - outset), y0 = toY(r.y - outset);
+        const int x1 = toX(r.x + r.w + outset), y1 = toY(r.y + r.h + outset);
+        c.a *= alpha;
+        box(x0, y0, x1, y1, px((corner + outset) * out_->scale), std::max(1, px(width * out_->scale)), c, clip);
+    };
+    ring(gap + line + rim, rim, kFocusRing);
+    ring(gap + line, line, Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 // A bar after the last line of a text being typed into (placed by the text's own layout).

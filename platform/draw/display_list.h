@@ -132,6 +132,7 @@ private:
     void image(const Image& image, Color tint, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
     void text(const Text& text, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
     void caret(const Text& text, Rect world, int pixelSize, Color c, const PixelRect& clip);
+    void focusRing(const Scene& scene, const PixelRect& clip);
     void box(int x0, int y0, int x1, int y1, int radius, int rim, Color c, const PixelRect& clip);
     int px(float v) const;
     int toX(float canvasX) const;

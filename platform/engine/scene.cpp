@@ -1,6 +1,7 @@
 // Scene: object ownership, the tag index, the frame loop, delayed calls, routines and input.
 #include "platform/engine/scene.h"
 
+#include "platform/engine/keys.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/utf8.h"
 #include "platform/log.h"
@@ -192,6 +193,11 @@ void Scene::forgetObject(GameObject& o) {
         }
     }
     if (lastClicked_ == &o) lastClicked_ = nullptr;
+    if (keyFocus_ == &o) keyFocus_ = nullptr;
+    if (keyFocusPanel_ == &o) keyFocusPanel_ = nullptr;
+    keyFocusByPanel_.erase(std::remove_if(keyFocusByPanel_.begin(), keyFocusByPanel_.end(),
+                                          [&o](const auto& e) { return e.first == &o || e.second == &o; }),
+                           keyFocusByPanel_.end());
     for (auto& c : o.components_) forgetComponent(*c);
     for (auto& ch : o.children_) forgetObject(*ch);
 }
@@ -343,6 +349,11 @@ void Scene::frame(float dt) {
     }
 
     removeMarked();
+    // A panel that came on top since the last key or frame starts the focus afresh (keys.h).
+    if (keyFocus_ != nullptr || ringShown_) {
+        const GameObject* top = topPanel(*this);
+        if (top != keyFocusPanel_) setKeyFocus(nullptr, top);
+    }
     back_ = false;
     ++frames_;
     inFrame_ = false;
@@ -483,6 +494,7 @@ GameObject* Scene::hitTest(Vec2 p) const {
 
 void Scene::pointerDown(float x, float y) {
     Vec2 p{x, y};
+    showFocusRing(false);
     if (pressedControl_ != nullptr) {  // a second press without a release: drop the first
         pressedControl_->setPressed(false);
         pressedControl_ = nullptr;
@@ -554,6 +566,36 @@ void Scene::focus(TextInput* input) {
     focused_ = input;
     if (old != nullptr) old->setFocused(false);
     if (input != nullptr && focused_ == input) input->setFocused(true);
+}
+
+GameObject* Scene::rememberedKeyFocus(const GameObject* panel) const {
+    for (const auto& [p, control] : keyFocusByPanel_)
+        if (p == panel) return control;
+    return nullptr;
+}
+
+void Scene::setKeyFocus(GameObject* control, const GameObject* panel) {
+    if (keyFocus_ == control && keyFocusPanel_ == panel) return;
+    // The focus left in the panel that was on top is where it starts when that panel is on
+    // top again.
+    if (keyFocusPanel_ != panel && keyFocus_ != nullptr) {
+        bool known = false;
+        for (auto& e : keyFocusByPanel_)
+            if (e.first == keyFocusPanel_) {
+                e.second = keyFocus_;
+                known = true;
+            }
+        if (!known) keyFocusByPanel_.emplace_back(keyFocusPanel_, keyFocus_);
+    }
+    keyFocus_ = control;
+    keyFocusPanel_ = panel;
+    if (ringShown_) markChanged();
+}
+
+void Scene::showFocusRing(bool on) {
+    if (ringShown_ == on) return;
+    ringShown_ = on;
+    markChanged();
 }
 
 void Scene::typeText(std::string_view utf8) {

@@ -90,8 +90,8 @@ public:
     //   5. delayed calls that are due, earliest due first (ties in order of scheduling);
     //      calls scheduled during this step run in a later frame at the earliest;
     //   6. routines resume (those running when the step begins, in the order started);
-    //   7. end of frame: marked objects and components are removed (onDestroy runs), and the
-    //      back-key flag is cleared.
+    //   7. end of frame: marked objects and components are removed (onDestroy runs), the
+    //      keyboard's focus follows a new panel on top, and the back-key flag is cleared.
     // Must not be called from inside a frame. A negative or NaN dt counts as 0, and a dt
     // above kMaxFrameStep counts as kMaxFrameStep.
     void frame(float dt);
@@ -187,6 +187,21 @@ public:
     void textBackspace();
     void endTextEdit() { focus(nullptr); }  // Enter
 
+    // The keyboard's focus (keys.h moves it and draws on it) ------------------------------------
+    // The control Enter and Space press, kept with the panel it was chosen in (nullptr: the
+    // screen with no panel up) and, per panel, the last one chosen there, so the focus returns
+    // to it when the panel on top of it closes. keys.cpp checks that a kept control is still
+    // one the keyboard can reach before it uses it; the end of each frame notices a new panel on
+    // top (step 7 of frame()), so a dialog shown again starts afresh.
+    GameObject* keyFocus() const { return keyFocus_; }
+    const GameObject* keyFocusPanel() const { return keyFocusPanel_; }
+    GameObject* rememberedKeyFocus(const GameObject* panel) const;
+    void setKeyFocus(GameObject* control, const GameObject* panel);
+    // The ring around the focused control shows once the keyboard moves the focus and hides at
+    // the next press of the pointer, as desktop programs show it.
+    bool focusRingShown() const { return ringShown_; }
+    void showFocusRing(bool on);
+
 private:
     friend class GameObject;
     friend class Component;
@@ -244,6 +259,10 @@ private:
     bool inFrame_ = false;
     bool tearingDown_ = false;
     GameObject* lastClicked_ = nullptr;
+    GameObject* keyFocus_ = nullptr;
+    const GameObject* keyFocusPanel_ = nullptr;
+    std::vector<std::pair<const GameObject*, GameObject*>> keyFocusByPanel_;  // panel, its last focus
+    bool ringShown_ = false;
     std::function<void(const std::string&)> onFault_;
     std::uint64_t faults_ = 0;
 };

@@ -126,7 +126,8 @@ ParsedScript parseScript(std::string_view text) {
             if (w.size() == 2) k = parseAppKey(w[1]);
             if (!k)
                 return error(
-                    "key needs one of back, 1-9, delete, note, undo, up, down, left, right, enter, bank-checker");
+                    "key needs one of back, 1-9, delete, note, undo, up, down, left, right, enter, space, tab, "
+                    "shift+tab, pageup, pagedown, bank-checker");
             c.op = ScriptCommand::Op::Key;
             c.key = *k;
         } else if (cmd == "type") {

@@ -237,6 +237,11 @@ std::optional<AppKey> keyFor(const SDL_Keysym& k) {
     if (ctrl && (k.mod & KMOD_SHIFT) != 0 && k.sym == SDLK_b) return AppKey{K::BankChecker, 0};
     if (k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) return AppKey{K::Enter, 0};
     if (ctrl) return std::nullopt;
+    // The keyboard's focus: Tab and Shift+Tab move it, Space presses, the page keys turn pages.
+    if (k.sym == SDLK_TAB) return AppKey{(k.mod & KMOD_SHIFT) != 0 ? K::ShiftTab : K::Tab, 0};
+    if (k.sym == SDLK_SPACE) return AppKey{K::Space, 0};
+    if (k.sym == SDLK_PAGEUP) return AppKey{K::PageUp, 0};
+    if (k.sym == SDLK_PAGEDOWN) return AppKey{K::PageDown, 0};
     if (k.sym >= SDLK_1 && k.sym <= SDLK_9) return AppKey{K::Digit, static_cast<int>(k.sym - SDLK_0)};
     if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9) return AppKey{K::Digit, static_cast<int>(k.sym - SDLK_KP_1) + 1};
     return std::nullopt;
@@ -628,12 +633,17 @@ void Window::handle(const SDL_Event& e) {
                 else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
                          e.key.keysym.sym == SDLK_ESCAPE)
                     session_->endTextEdit();
+                else if (e.key.keysym.sym == SDLK_TAB)  // ends the edit and moves the focus on
+                    session_->key(AppKey{(e.key.keysym.mod & KMOD_SHIFT) != 0 ? AppKey::Kind::ShiftTab
+                                                                               : AppKey::Kind::Tab,
+                                         0});
                 break;
             }
             const auto key = keyFor(e.key.keysym);
             if (!key) break;
             const bool arrow = key->kind == AppKey::Kind::Up || key->kind == AppKey::Kind::Down ||
-                               key->kind == AppKey::Kind::Left || key->kind == AppKey::Kind::Right;
+                               key->kind == AppKey::Kind::Left || key->kind == AppKey::Kind::Right ||
+                               key->kind == AppKey::Kind::Tab || key->kind == AppKey::Kind::ShiftTab;
             if (e.key.repeat && !arrow && key->kind != AppKey::Kind::Delete) break;
             session_->key(*key);
             break;

@@ -1,7 +1,8 @@
 // Redrawing only what changed must give the very pixels of a full redraw. The three scripted
 // games run with a canvas that repaints its damage after every frame that changed something, as
 // the window does, and a second canvas that redraws everything; at every screenshot and after
-// every wait of the scripts both must hold the same bytes.
+// every wait of the scripts both must hold the same bytes (the keyboard's scripts too, with the
+// focus ring moving over the panels).
 #include "platform/headless/script_runner.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/text_service.h"
@@ -27,6 +28,7 @@ bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
 class DamageRedraw : public PlayFixture {
 protected:
     TextService text;
+    const KeyBindings keys = gameKeyBindings();
 
     // Runs tests/play/scripts/NAME.txt on a new start; returns how many comparisons were made.
     // everyFrame: the damaged canvas repaints after every frame that changed something (the
@@ -62,6 +64,7 @@ protected:
         std::ostringstream out, err;
         ScriptHost host;
         host.scene = scene.get();
+        host.keys = &keys;
         host.frame = [&] {
             scene->frame(1.0f / 60.0f);
             repaint();
@@ -93,6 +96,10 @@ TEST_F(DamageRedraw, ScriptedGamesGiveTheFullRedrawsPixels) {
     device.setDate({2026, 12, 18});
     int compared = 0;
     for (const char* name : {"won", "lives", "time"}) compared += session(name, 540, 960, true);
+    EXPECT_GE(compared, 30);
+    // The keyboard's games: the focus ring comes, moves and goes with the keys.
+    compared = 0;
+    for (const char* name : {"keys", "keys-panels"}) compared += session(name, 540, 960, true);
     EXPECT_GE(compared, 30);
     // The screenshots at the canvas's own size, on a fresh store.
     compared = session("won", 1080, 1920, false);

@@ -216,6 +216,55 @@ TEST_F(RenderTest, TheTutorialMarksTheUndoButtonInBothThemes) {
     }
 }
 
+// The keyboard's focus ring: orange with a white line inside it, around the focused control, on
+// the board and on a panel's card in both themes; the pointer puts it away.
+TEST_F(RenderTest, TheFocusRingShowsOnTheBoardAndOnAPanelInBothThemes) {
+    startPlaying();
+    const KeyBindings keys = gameKeyBindings();
+    const std::array<int, 3> orange{255, 140, 0}, white{255, 255, 255};
+    // A point of the ring (outset units outside the left edge, half-way down) and of its line.
+    const auto ringAt = [](const Rect& r, float outset) {
+        return std::pair<int, int>{static_cast<int>(r.x - outset), static_cast<int>(r.y + r.h / 2)};
+    };
+    for (const int theme : {1, 2}) {
+        SCOPED_TRACE(theme);
+        if (g->temaNo != theme) {
+            g->AyarlarButtonBasildi("Tema");
+            g->AyarlarButtonBasildi("Close");
+        }
+        ASSERT_EQ(g->temaNo, theme);
+        frames(1);
+        applyKey(*scene, keys, AppKey{AppKey::Kind::Tab, 0});
+        ASSERT_EQ(focusRingTarget(*scene), &object("menuButton"));
+        OffscreenCanvas& c = draw(theme == 1 ? "focus_board" : "focus_board_dark");
+        const Rect menu = object("menuButton").worldRect();
+        auto [x, y] = ringAt(menu, 14);
+        EXPECT_TRUE(near(c.pixel(x, y), orange, 6));
+        std::tie(x, y) = ringAt(menu, 8);
+        EXPECT_TRUE(near(c.pixel(x, y), white, 6));
+
+        applyKey(*scene, keys, AppKey{AppKey::Kind::Enter, 0});  // the menu
+        frames(40);
+        if (theme == 1) {
+            ASSERT_EQ(focusRingTarget(*scene), &object("menuPanel.close"));
+            applyKey(*scene, keys, AppKey{AppKey::Kind::Down, 0});
+        }
+        ASSERT_EQ(focusRingTarget(*scene), &object("menuPanel.yeniOyunBaslat")) << "the second time, where it was left";
+        OffscreenCanvas& m = draw(theme == 1 ? "focus_menu" : "focus_menu_dark");
+        const Rect entry = object("menuPanel.yeniOyunBaslat").worldRect();
+        std::tie(x, y) = ringAt(entry, 14);
+        EXPECT_TRUE(near(m.pixel(x, y), orange, 6)) << "on the card";
+
+        scene->pointerDown(5, 5);
+        scene->pointerUp(5, 5);
+        EXPECT_EQ(focusRingTarget(*scene), nullptr);
+        OffscreenCanvas& after = draw(theme == 1 ? "focus_gone" : "focus_gone_dark");
+        EXPECT_FALSE(near(after.pixel(x, y), orange, 40)) << "the pointer puts the ring away";
+        g->MenuSecimiYapidi("close");
+        frames(40);
+    }
+}
+
 // The statistics panel draws its figures large and dark on their tiles.
 TEST_F(RenderTest, TheStatisticsFigures) {
     store.setInt("oynanan_oyun_sayisi_1", 7);

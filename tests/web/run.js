@@ -290,6 +290,33 @@ async function main() {
       await ctx.close();
     });
 
+    await test('a desktop keyboard plays: the page keys, Tab, the arrows, Enter and Escape reach the game', async () => {
+      const desktop = { viewport: { width: 900, height: 1000 }, deviceScaleFactor: 1 };
+      const { ctx, page } = await newPage(browser, desktop);
+      await open(page, url);
+      await settle(page);
+      await page.click('canvas', { position: { x: 2, y: 2 } });  // the page has the keys
+      // Page Down turns to puzzles 26-50; Tab shows the focus on the first, Right moves it to 27,
+      // Shift+Tab back, Right again, and Enter chooses 27.
+      for (const key of ['PageDown', 'Tab', 'ArrowRight', 'Shift+Tab', 'ArrowRight', 'Enter']) {
+        await page.keyboard.press(key);
+        await settle(page);
+      }
+      check(await isShown(page, 'ayarlarPanel'), 'Enter on a puzzle did not start it (no first-run settings)');
+      const title = (await dump(page, 'sudokuNoText')).text;
+      check(/27$/.test(title), `the keys chose "${title}", not puzzle 27`);
+      await page.keyboard.press('Enter');  // the settings' close button has the focus
+      await settle(page);
+      check(!(await isShown(page, 'ayarlarPanel')), 'Enter did not close the settings');
+      check(await page.evaluate(() => document.activeElement === document.querySelector('canvas') ||
+                                      document.activeElement === document.body),
+            'Tab took the browser focus away from the game');
+      await page.keyboard.press('Escape');
+      await settle(page);
+      check(await isShown(page, 'menuPanel'), 'Escape did not open the menu');
+      await ctx.close();
+    });
+
     await test("the browser's language chooses the game's (navigator.languages through the desktop's table)", async () => {
       for (const [locale, easy] of [['tr-TR', 'Kolay'], ['en-US', 'Easy']]) {
         const { ctx, page } = await newPage(browser, { ...phone, locale });
