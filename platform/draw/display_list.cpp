@@ -166,7 +166,10 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
         return false;
     }
     const std::size_t items = used_ - old.firstItem;
-    for (std::size_t i = old.endItem; i < last.items.size(); ++i) next() = last.items[i];
+    for (std::size_t i = old.endItem; i < walkEnd_; ++i) next() = last.items[i];
+    // The ring around the focused control follows it wherever it is drawn now.
+    walkEnd_ = used_;
+    focusRing(scene, canvas_);
     into.items.resize(used_);
     out_ = nullptr;
     // The subtree's visits take the old ones' places when it drew as many items from as many
@@ -205,6 +208,8 @@ void DisplayListBuilder::buildWhole(const Scene& scene, int outW, int outH, Disp
         if (viewportsSeen_ == viewports_) break;
         viewports_.swap(viewportsSeen_);
     }
+    walkEnd_ = used_;
+    canvas_ = canvas;
     focusRing(scene, canvas);
     into.items.resize(used_);
     out_ = nullptr;

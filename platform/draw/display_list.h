@@ -169,6 +169,8 @@ private:
     std::uint64_t builtAt_ = 0;
     const DisplayList* builtInto_ = nullptr;
     std::size_t builtItems_ = 0;
+    std::size_t walkEnd_ = 0;  // the last list's items from the walk; the focus ring follows
+    PixelRect canvas_;         // the clip of the last whole walk
     int builtW_ = 0, builtH_ = 0;
     std::string builtLang_;
     std::unordered_set<const Text*> builtCarets_;
