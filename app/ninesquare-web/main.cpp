@@ -121,6 +121,12 @@ public:
         schedule();
     }
 
+    // Before an input event: the scene's time catches up with the moment it arrived, so what it
+    // starts plays from its beginning.
+    void beforeInput() {
+        if (!hidden_) session_->catchUp(now());
+    }
+
     // After every input event: the session has committed; draw on the next frame.
     void afterInput() { schedule(); }
 
@@ -132,6 +138,7 @@ public:
     // ---- input ------------------------------------------------------------------------------
     void pointer(int kind, double cssX, double cssY) {
         const Vec2 p = renderer_.toCanvas(cssX, cssY);
+        if (kind != 1) beforeInput();
         if (kind == 0) session_->pointerDown(p);
         else if (kind == 1) session_->pointerMove(p);
         else session_->pointerUp(p);
@@ -177,6 +184,7 @@ public:
     EM_BOOL wheel(const EmscriptenWheelEvent& e) {
         // Pixels (mode 0) as lines of about 100 pixels; up is positive, as the window has it.
         const double lines = e.deltaMode == DOM_DELTA_PIXEL ? -e.deltaY / 100.0 : -e.deltaY;
+        beforeInput();
         session_->wheel(renderer_.toCanvas(e.mouse.targetX, e.mouse.targetY), static_cast<float>(lines));
         afterInput();
         return EM_TRUE;
@@ -185,6 +193,7 @@ public:
     EM_BOOL keyDown(const EmscriptenKeyboardEvent& e) {
         const std::string key = e.key;
         const bool ctrl = e.ctrlKey || e.metaKey;
+        beforeInput();
         if (session_->scene().focusedInput()) {
             if (key == "Backspace") session_->textBackspace();
             else if (key == "Enter" || key == "Escape") session_->endTextEdit();

@@ -150,7 +150,7 @@ std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayLis
 
 const std::vector<PixelRect>& FramePainter::paint(const Scene& scene, int w, int h, bool full) {
     const int next = havePrevious_ ? 1 - current_ : current_;
-    builder_.build(scene, w, h, lists_[next]);
+    builder_.build(scene, w, h, lists_[next], havePrevious_ ? &lists_[current_] : nullptr);
     if (!havePrevious_ || full) damage_ = {lists_[next].whole()};
     else damage_ = damageBetween(&lists_[current_], lists_[next]);
     current_ = next;

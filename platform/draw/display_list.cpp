@@ -59,7 +59,14 @@ void fitCanvas(DisplayList& list, int w, int h, Vec2 canvas) {
     list.offsetY = std::floor((h - canvas.y * list.scale) * 0.5f);
 }
 
-int DisplayListBuilder::px(float v) const { return static_cast<int>(std::lround(v)); }
+// std::lround (halves away from zero) without the library call: the fraction v - trunc(v) is
+// exact in float, and coordinates stay far inside int's range.
+int DisplayListBuilder::px(float v) const {
+    if (!(std::fabs(v) < 2.0e9f)) return static_cast<int>(std::lround(v));
+    const int whole = static_cast<int>(v);
+    const float rest = v - static_cast<float>(whole);
+    return rest >= 0.5f ? whole + 1 : rest <= -0.5f ? whole - 1 : whole;
+}
 int DisplayListBuilder::toX(float x) const { return px(x * out_->scale + out_->offsetX); }
 int DisplayListBuilder::toY(float y) const { return px(y * out_->scale + out_->offsetY); }
 
@@ -73,15 +80,14 @@ DisplayListBuilder::TypeRole DisplayListBuilder::roleOf(const Component& c) {
     const std::type_info* type = &typeid(c);
     if (type == &typeid(Image)) return {Role::Image, false};
     if (type == &typeid(Text)) return {Role::Text, false};
-    for (const auto& [t, role] : roles_)
-        if (t == type) return role;
+    if (auto it = roles_.find(type); it != roles_.end()) return it->second;
     TypeRole role;
     if (dynamic_cast<const Image*>(&c)) role.role = Role::Image;
     else if (dynamic_cast<const Text*>(&c)) role.role = Role::Text;
     else if (dynamic_cast<const Camera*>(&c)) role.role = Role::Camera;
     else if (dynamic_cast<const ScrollBar*>(&c)) role.role = Role::ScrollBar;
     role.selectable = dynamic_cast<const Selectable*>(&c) != nullptr;
-    roles_.emplace_back(type, role);
+    roles_.emplace(type, role);
     return role;
 }
 
@@ -95,16 +101,100 @@ DrawItem& DisplayListBuilder::next() {
 }
 
 void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayList& into) {
-    fitCanvas(into, outW, outH, scene.canvasSize());
-    into.fontLanguage = fontLang_;
-    out_ = &into;
+    build(scene, outW, outH, into, nullptr);
+}
 
+void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList* last) {
     // The text being typed into ends in a caret.
     caretTexts_.clear();
     if (const TextInput* input = scene.focusedInput()) {
         const Text* t = input->display ? input->display : input->gameObject().getComponentInChildren<Text>();
         if (t) caretTexts_.insert(t);
     }
+    if (last == nullptr || &into == last || !buildChanged(scene, outW, outH, into, *last))
+        buildWhole(scene, outW, outH, into);
+    noteBuilt(scene, outW, outH, into);
+}
+
+void DisplayListBuilder::noteBuilt(const Scene& scene, int outW, int outH, const DisplayList& into) {
+    builtAt_ = scene.changeCounter();
+    builtInto_ = &into;
+    builtItems_ = into.items.size();
+    builtW_ = outW;
+    builtH_ = outH;
+    builtLang_ = fontLang_;
+    builtCarets_ = caretTexts_;
+}
+
+bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, DisplayList& into,
+                                      const DisplayList& last) {
+    if (!visitsValid_ || &last != builtInto_ || last.items.size() != builtItems_ || outW != builtW_ ||
+        outH != builtH_ || fontLang_ != builtLang_ || caretTexts_ != builtCarets_ ||
+        last.canvas.x != scene.canvasSize().x || last.canvas.y != scene.canvasSize().y)
+        return false;
+    const bool unchanged = scene.changeCounter() == builtAt_;
+    const GameObject* changed = unchanged ? nullptr : scene.onlyObjectChangedSince(builtAt_);
+    if (!unchanged && changed == nullptr) return false;
+    std::size_t v = visits_.size();
+    if (changed != nullptr)
+        for (std::size_t k = 0; k < visits_.size() && v == visits_.size(); ++k)
+            if (visits_[k].object == changed) v = k;
+    if (changed != nullptr && v == visits_.size()) return false;  // not drawn last time
+
+    into.width = last.width;
+    into.height = last.height;
+    into.canvas = last.canvas;
+    into.scale = last.scale;
+    into.offsetX = last.offsetX;
+    into.offsetY = last.offsetY;
+    into.background = last.background;
+    into.fontLanguage = fontLang_;
+    out_ = &into;
+    used_ = 0;
+    if (unchanged) {
+        for (const DrawItem& item : last.items) next() = item;
+        into.items.resize(used_);
+        out_ = nullptr;
+        return true;
+    }
+    const Visit old = visits_[v];
+    for (std::size_t i = 0; i < old.firstItem; ++i) next() = last.items[i];
+    const std::size_t mark = visits_.size();
+    noted_ = false;
+    walk(*changed, old.parent, old.alpha, old.clip);
+    if (noted_) {
+        // A camera or scroll bar in it: what it says reaches beyond the subtree.
+        visits_.resize(mark);
+        out_ = nullptr;
+        return false;
+    }
+    const std::size_t items = used_ - old.firstItem;
+    for (std::size_t i = old.endItem; i < walkEnd_; ++i) next() = last.items[i];
+    // The ring around the focused control follows it wherever it is drawn now.
+    walkEnd_ = used_;
+    focusRing(scene, canvas_);
+    into.items.resize(used_);
+    out_ = nullptr;
+    // The subtree's visits take the old ones' places when it drew as many items from as many
+    // objects; otherwise the next list is built whole.
+    if (items == old.endItem - old.firstItem && visits_.size() - mark == old.endVisit - old.firstVisit) {
+        for (std::size_t k = mark; k < visits_.size(); ++k) {
+            Visit moved = visits_[k];
+            moved.firstVisit = moved.firstVisit - mark + old.firstVisit;
+            moved.endVisit = moved.endVisit - mark + old.firstVisit;
+            visits_[old.firstVisit + (k - mark)] = moved;
+        }
+    } else {
+        visitsValid_ = false;
+    }
+    visits_.resize(mark);
+    return true;
+}
+
+void DisplayListBuilder::buildWhole(const Scene& scene, int outW, int outH, DisplayList& into) {
+    fitCanvas(into, outW, outH, scene.canvasSize());
+    into.fontLanguage = fontLang_;
+    out_ = &into;
 
     const int cx = px(into.offsetX), cy = px(into.offsetY);
     const PixelRect canvas{cx, cy, cx + px(into.canvas.x * into.scale), cy + px(into.canvas.y * into.scale)};
@@ -116,18 +206,24 @@ void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayLi
         cameraFound_ = false;
         into.background = Color{0.0f, 0.0f, 0.0f, 1.0f};
         viewportsSeen_.clear();
+        visits_.clear();
         walk(scene.root(), Transform{}, 1.0f, canvas);
         if (viewportsSeen_ == viewports_) break;
         viewports_.swap(viewportsSeen_);
     }
+    walkEnd_ = used_;
+    canvas_ = canvas;
     focusRing(scene, canvas);
     into.items.resize(used_);
     out_ = nullptr;
+    visitsValid_ = true;
     if (fitted_.size() > 4000) fitted_.clear();
 }
 
 void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip) {
     if (!o.activeSelf()) return;
+    const std::size_t visit = visits_.size();
+    visits_.push_back({&o, parent, alpha, clip, used_, used_, visit, visit + 1});
     alpha *= o.alpha();
     if (alpha <= 0.0f) {
         // Nothing of it is drawn, but its scroll bars and cameras still count.
@@ -138,16 +234,19 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
     const Rect world = t.box(o.rect().w, o.rect().h);
 
     // An image takes the state tint of the first pressable control on its object (as
-    // Image::displayColor does).
+    // Image::displayColor does). Each component's role is looked up once.
+    const auto& components = o.components();
+    constexpr std::size_t kKept = 16;
+    TypeRole roles[kKept];
     const Selectable* control = nullptr;
-    for (const auto& c : o.components()) {
-        if (roleOf(*c).selectable) {
-            control = static_cast<const Selectable*>(c.get());
-            break;
-        }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const TypeRole r = roleOf(*components[i]);
+        if (i < kKept) roles[i] = r;
+        if (r.selectable && !control) control = static_cast<const Selectable*>(components[i].get());
     }
-    for (const auto& c : o.components()) {
-        const Role role = roleOf(*c).role;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto& c = components[i];
+        const Role role = i < kKept ? roles[i].role : roleOf(*c).role;
         if (role == Role::None) continue;
         if (role == Role::Camera || role == Role::ScrollBar) {
             note(*c, role);
@@ -165,10 +264,13 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
     if (!viewports_.empty() && viewports_.count(&o) != 0)
         clip = clip.intersect({toX(world.x), toY(world.y), toX(world.x + world.w), toY(world.y + world.h)});
     for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
+    visits_[visit].endItem = used_;
+    visits_[visit].endVisit = visits_.size();
 }
 
 // The first active camera in the scene's order clears the canvas; scroll bars name viewports.
 void DisplayListBuilder::note(const Component& c, Role role) {
+    noted_ = true;
     if (role == Role::Camera) {
         const auto& cam = static_cast<const Camera&>(c);
         if (!cameraFound_ && cam.isActiveAndEnabled()) {
@@ -218,7 +320,12 @@ void DisplayListBuilder::image(const Image& image, Color c, Rect world, Vec2 wor
     if (x1 <= x0 || y1 <= y0) return;
 
     const std::string& name = image.sprite();
-    const SpriteLook* look = name.empty() ? nullptr : findSprite(name);
+    const SpriteLook* look = nullptr;
+    if (!name.empty()) {
+        auto known = spriteByName_.find(name);
+        if (known == spriteByName_.end()) known = spriteByName_.emplace(name, findSprite(name)).first;
+        look = known->second;
+    }
     if (!look) {
         if (!name.empty() && unknownSprites_.insert(name).second)
             Log::write("Renderer: unknown sprite \"" + name + "\", drawn as a plain box");

@@ -24,6 +24,7 @@ class GameObject;
 class Scene;
 class Image;
 class Text;
+struct SpriteLook;
 
 // A box of output pixels, half-open: x0 <= x < x1, y0 <= y < y1.
 struct PixelRect {
@@ -98,6 +99,11 @@ public:
 
     DisplayList build(const Scene& scene, int outW, int outH);
     void build(const Scene& scene, int outW, int outH, DisplayList& into);
+    // The same list, built from `last` when that is the list this builder built last time and
+    // it is still as it was: when every change since came from one object's own geometry or
+    // alpha (Scene::onlyObjectChangedSince), only that object's subtree is walked again and the
+    // rest of the items are copied.
+    void build(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList* last);
 
 private:
     struct Fitted {
@@ -119,6 +125,9 @@ private:
     TypeRole roleOf(const Component& c);
     DrawItem& next();
     void walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip);
+    void buildWhole(const Scene& scene, int outW, int outH, DisplayList& into);
+    bool buildChanged(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList& last);
+    void noteBuilt(const Scene& scene, int outW, int outH, const DisplayList& into);
     void walkHidden(const GameObject& o);
     void note(const Component& c, Role role);
     void image(const Image& image, Color tint, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
@@ -137,12 +146,35 @@ private:
     // Fits by everything they depend on, for labels that come back to a size they had (a
     // pulse that scales a cell and its digit up and back down at every press).
     std::unordered_map<std::string, Fitted> fitByKey_;
-    std::vector<std::pair<const std::type_info*, TypeRole>> roles_;
+    std::unordered_map<const std::type_info*, TypeRole> roles_;
     std::size_t used_ = 0;
     bool cameraFound_ = false;
     std::unordered_set<const GameObject*> viewports_, viewportsSeen_;
     std::unordered_set<const Text*> caretTexts_;
     std::unordered_set<std::string> unknownSprites_;
+    std::unordered_map<std::string, const SpriteLook*> spriteByName_;  // the registry, by name
+
+    // Each object the last list's walk drew from, in walk order: what it was walked with and
+    // which items and visits its subtree made.
+    struct Visit {
+        const GameObject* object = nullptr;
+        Transform parent;
+        float alpha = 1.0f;
+        PixelRect clip;
+        std::size_t firstItem = 0, endItem = 0, firstVisit = 0, endVisit = 0;
+    };
+    std::vector<Visit> visits_;
+    bool visitsValid_ = false;
+    bool noted_ = false;  // a camera or scroll bar was met since this was last cleared
+    // What the last list was built with and into.
+    std::uint64_t builtAt_ = 0;
+    const DisplayList* builtInto_ = nullptr;
+    std::size_t builtItems_ = 0;
+    std::size_t walkEnd_ = 0;  // the last list's items from the walk; the focus ring follows
+    PixelRect canvas_;         // the clip of the last whole walk
+    int builtW_ = 0, builtH_ = 0;
+    std::string builtLang_;
+    std::unordered_set<const Text*> builtCarets_;
 };
 
 }  // namespace ninesquare

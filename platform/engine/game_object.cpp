@@ -135,7 +135,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::changed() const {
-    if (activeInHierarchy()) scene_->markChanged();
+    if (activeInHierarchy()) scene_->markObjectChanged(*this);
 }
 
 GameObject* CloneMap::map(GameObject* original) const {

@@ -146,7 +146,24 @@ public:
 
     // Bumped by every change to what is drawn (geometry, activity, alpha, looks, texts, tints).
     std::uint64_t changeCounter() const { return changes_; }
-    void markChanged() { ++changes_; }
+    void markChanged() {
+        ++changes_;
+        soleObject_ = nullptr;
+    }
+    // A change of one object's own rect, scale or alpha, or a component added to it: what is
+    // drawn changed in that object's subtree only.
+    void markObjectChanged(const GameObject& o) {
+        if (soleObject_ != &o) {
+            soleObject_ = &o;
+            soleSince_ = changes_;
+        }
+        ++changes_;
+    }
+    // The object every change after the counter stood at `since` came from through
+    // markObjectChanged (a pulse moving one cell); nullptr when any other change came between.
+    const GameObject* onlyObjectChangedSince(std::uint64_t since) const {
+        return soleObject_ != nullptr && soleSince_ <= since ? soleObject_ : nullptr;
+    }
 
     // Input (canvas units) ----------------------------------------------------------------------
     // The object whose pressable Selectable is topmost under p: children before their parent,
@@ -247,6 +264,8 @@ private:
     double time_ = 0.0;
     std::uint64_t frames_ = 0;
     std::uint64_t changes_ = 1;
+    const GameObject* soleObject_ = nullptr;  // see markObjectChanged
+    std::uint64_t soleSince_ = 0;
     bool back_ = false;
     bool inFrame_ = false;
     bool tearingDown_ = false;

@@ -729,8 +729,18 @@ int Window::run() {
         const bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
         ++wakes;
         if (got) {
+            // Input that wakes the loop early acts at its own moment of the scene's time.
+            const auto input = [](const SDL_Event& ev) {
+                return ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_MOUSEWHEEL ||
+                       ev.type == SDL_FINGERDOWN || ev.type == SDL_FINGERUP || ev.type == SDL_KEYDOWN ||
+                       ev.type == SDL_TEXTINPUT;
+            };
+            if (input(e)) session_->catchUp(now());
             handle(e);
-            while (SDL_PollEvent(&e)) handle(e);
+            while (SDL_PollEvent(&e)) {
+                if (input(e)) session_->catchUp(now());
+                handle(e);
+            }
             syncTextInput();
         }
         audio_->idle();

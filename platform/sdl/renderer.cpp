@@ -11,19 +11,60 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace ninesquare {
 namespace {
 
 Uint8 channel(float v) { return static_cast<Uint8>(Color::toByte(v)); }
 
-// Corner tiles are cut from a mask just large enough to hold all four corners.
-constexpr int kWholeMaskArea = 160 * 160;
+// Appends ",N" (no comma at the start of the key).
+void appendInt(std::string& key, int v) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    key += ',';
+    key.append(buf, r.ptr);
+}
 
+// "kind:a,b,c,d", built without temporaries: it is made for every box drawn.
 std::string sizeKey(const char* kind, int a, int b, int c, int d) {
-    return std::string(kind) + ":" + std::to_string(a) + "," + std::to_string(b) + "," +
-           std::to_string(c) + "," + std::to_string(d);
+    std::string key(kind);
+    for (int v : {a, b, c, d}) appendInt(key, v);
+    key[std::strlen(kind)] = ':';
+    return key;
+}
+
+// The smallest box of `s` (32-bit pixels with alpha) holding every pixel that is not fully
+// transparent; the whole surface when it has no alpha to look at.
+void inkBounds(SDL_Surface& s, int& x, int& y, int& w, int& h) {
+    x = y = 0;
+    w = s.w;
+    h = s.h;
+    if (s.format->BytesPerPixel != 4 || s.format->Amask == 0) return;
+    if (SDL_MUSTLOCK(&s) && SDL_LockSurface(&s) != 0) return;
+    const Uint32 amask = s.format->Amask;
+    int x0 = s.w, y0 = s.h, x1 = 0, y1 = 0;
+    for (int row = 0; row < s.h; ++row) {
+        const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + row * s.pitch);
+        for (int col = 0; col < s.w; ++col) {
+            if ((p[col] & amask) == 0) continue;
+            x0 = std::min(x0, col);
+            x1 = std::max(x1, col + 1);
+            y0 = std::min(y0, row);
+            y1 = row + 1;
+        }
+    }
+    if (SDL_MUSTLOCK(&s)) SDL_UnlockSurface(&s);
+    if (x1 <= x0) {
+        w = h = 0;
+        return;
+    }
+    x = x0;
+    y = y0;
+    w = x1 - x0;
+    h = y1 - y0;
 }
 
 SDL_Rect sdlRect(const PixelRect& r) { return {r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)}; }
@@ -53,6 +94,8 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
     if (areas.empty()) return;
     ++drawNumber_;
     const Color& bg = list.background;
+    bounds_.resize(list.items.size());
+    for (std::size_t i = 0; i < list.items.size(); ++i) bounds_[i] = list.items[i].bounds();
     for (const PixelRect& area : areas) {
         if (area.empty()) continue;
         clip_ = {-1, -1, -1, -1};
@@ -62,9 +105,26 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
         const SDL_Rect r = sdlRect(area);
         SDL_RenderFillRect(target_, &r);
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-        for (const DrawItem& item : list.items) {
-            const PixelRect b = item.bounds();
+        // What an opaque box drawn later covers whole is not drawn at all: the box replaces
+        // every pixel of it anyway (the board's veil under its blocks, a block under a cell).
+        covers_.clear();
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const DrawItem& item = list.items[i];
+            PixelRect across, down;
+            if (!bounds_[i].overlaps(area) || !opaqueParts(item, across, down)) continue;
+            covers_.push_back({i, across.intersect(item.clip), down.intersect(item.clip)});
+        }
+        std::size_t firstCover = 0;
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const DrawItem& item = list.items[i];
+            const PixelRect& b = bounds_[i];
             if (!b.overlaps(area)) continue;
+            const PixelRect touched = b.intersect(area);
+            while (firstCover < covers_.size() && covers_[firstCover].item <= i) ++firstCover;
+            bool hidden = false;
+            for (std::size_t k = firstCover; k < covers_.size() && !hidden; ++k)
+                hidden = contains(covers_[k].across, touched) || contains(covers_[k].down, touched);
+            if (hidden) continue;
             setClip(item.clip.intersect(area));
             drawItem(item, list.fontLanguage);
         }
@@ -75,6 +135,31 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
     trim(textCache_, 600);
     trim(maskCache_, 300);
     trim(iconCache_, 300);
+}
+
+// The pixels an opaque box certainly paints over with its own colour, as two boxes: the full
+// width between the corners and the full height between them (drawRounded fills both plainly).
+// False for anything else: see-through colours, rings, icons, text and boxes too small for four
+// separate corners.
+bool SceneRenderer::opaqueParts(const DrawItem& item, PixelRect& across, PixelRect& down) {
+    if (item.kind != DrawItem::Kind::Box || item.rim != 0 || channel(item.color.a) != 255) return false;
+    const PixelRect& r = item.rect;
+    const int w = r.width(), h = r.height();
+    if (w <= 0 || h <= 0) return false;
+    const int radius = std::clamp(item.radius, 0, std::min(w, h) / 2);
+    if (radius == 0) {
+        across = down = r;
+        return true;
+    }
+    if (w < 2 * radius + 2 || h < 2 * radius + 2) return false;
+    across = {r.x0, r.y0 + radius, r.x1, r.y1 - radius};
+    down = {r.x0 + radius, r.y0, r.x1 - radius, r.y1};
+    return true;
+}
+
+bool SceneRenderer::contains(const PixelRect& outer, const PixelRect& inner) {
+    return !outer.empty() && inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 &&
+           inner.y1 <= outer.y1;
 }
 
 void SceneRenderer::setClip(const PixelRect& r) {
@@ -114,6 +199,7 @@ SceneRenderer::Cached* SceneRenderer::fromSurface(Cache& cache, const std::strin
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             entry.w = surface->w;
             entry.h = surface->h;
+            inkBounds(*surface, entry.inkX, entry.inkY, entry.inkW, entry.inkH);
         }
     }
     entry.margin = margin;
@@ -125,8 +211,10 @@ void SceneRenderer::tintAndCopy(const Cached& t, int x, int y, Color c) {
     if (!t.texture) return;
     SDL_SetTextureColorMod(t.texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(t.texture, channel(c.a));
-    const SDL_Rect dst{x, y, t.w, t.h};
-    SDL_RenderCopy(target_, t.texture, nullptr, &dst);
+    if (t.inkW <= 0 || t.inkH <= 0) return;
+    const SDL_Rect src{t.inkX, t.inkY, t.inkW, t.inkH};
+    const SDL_Rect dst{x + t.inkX, y + t.inkY, t.inkW, t.inkH};
+    SDL_RenderCopy(target_, t.texture, &src, &dst);
 }
 
 void SceneRenderer::drawRounded(int x0, int y0, int x1, int y1, int radius, int rim, Color c) {
@@ -145,8 +233,12 @@ void SceneRenderer::drawRounded(int x0, int y0, int x1, int y1, int radius, int 
         }
         return;
     }
+    // Four corner tiles and plain rectangles between them: a blended copy costs far more per
+    // pixel than a fill, and the mask is fully covered (or, inside a ring, empty) everywhere but
+    // at the corners, so the parts give the very pixels of the whole mask. Only a box too small
+    // for four separate corners is copied whole.
     const int corner = std::max(radius, rim);
-    if (w * h <= kWholeMaskArea || w < 2 * corner + 2 || h < 2 * corner + 2) {
+    if (w < 2 * corner + 2 || h < 2 * corner + 2) {
         const std::string key = sizeKey("mask", w, h, radius, rim);
         auto it = maskCache_.find(key);
         Cached* t = it != maskCache_.end() ? &it->second
@@ -155,7 +247,7 @@ void SceneRenderer::drawRounded(int x0, int y0, int x1, int y1, int radius, int 
         tintAndCopy(*t, x0, y0, c);
         return;
     }
-    // Large boxes: four corner tiles and plain rectangles between them.
+    // The corner tiles are cut from a mask just large enough to hold all four corners.
     const int n = 2 * corner + 2;
     const std::string keys[4] = {sizeKey("tl", radius, rim, 0, 0), sizeKey("tr", radius, rim, 0, 0),
                                  sizeKey("bl", radius, rim, 0, 0), sizeKey("br", radius, rim, 0, 0)};
@@ -201,9 +293,17 @@ void SceneRenderer::drawIcon(const std::string& name, int x0, int y0, int x1, in
 }
 
 void SceneRenderer::drawText(const DrawItem& item, const std::string& lang) {
-    const std::string key = item.name + '\x1f' + lang + '\x1f' + std::to_string(item.pixelSize) +
-                            (item.bold ? "b" : "r") + std::to_string(static_cast<int>(item.align)) + ':' +
-                            std::to_string(item.wrapWidth);
+    std::string key;
+    key.reserve(item.name.size() + lang.size() + 24);
+    key += item.name;
+    key += '\x1f';
+    key += lang;
+    key += '\x1f';
+    key += std::to_string(item.pixelSize);
+    key += item.bold ? 'b' : 'r';
+    key += std::to_string(static_cast<int>(item.align));
+    key += ':';
+    key += std::to_string(item.wrapWidth);
     auto it = textCache_.find(key);
     Cached* t = nullptr;
     if (it != textCache_.end()) {

@@ -57,6 +57,9 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         int margin = 0;  // text: the blank border around the block
+        // The part of the texture with any ink; the rest is fully transparent and blending it
+        // changes nothing, so only this part is copied.
+        int inkX = 0, inkY = 0, inkW = 0, inkH = 0;
         std::uint64_t used = 0;
     };
     using Cache = std::unordered_map<std::string, Cached>;
@@ -70,6 +73,8 @@ private:
     void tintAndCopy(const Cached& t, int x, int y, Color c);
     void trim(Cache& cache, std::size_t keep);
     void setClip(const PixelRect& r);
+    static bool opaqueParts(const DrawItem& item, PixelRect& across, PixelRect& down);
+    static bool contains(const PixelRect& outer, const PixelRect& inner);
 
     SDL_Renderer* target_;
     TextService& text_;
@@ -77,6 +82,12 @@ private:
     std::uint64_t drawNumber_ = 0;
     Cache textCache_, maskCache_, iconCache_;
     PixelRect clip_{-1, -1, -1, -1};
+    struct Cover {
+        std::size_t item;
+        PixelRect across, down;
+    };
+    std::vector<Cover> covers_;  // of the area being drawn, in draw order
+    std::vector<PixelRect> bounds_;  // of the list's items, once per execute
 };
 
 // A software canvas of its own (no display needed): draws a scene at a fixed pixel size and

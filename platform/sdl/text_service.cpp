@@ -92,11 +92,16 @@ struct TextService::Face {
     int index = 0;
     FcCharSet* charset = nullptr;
     MappedFile* mapped = nullptr;  // owned by TextService::files_
-    std::map<int, TTF_Font*> sizes;
+    // One font per face, set to the size in use: a face opened again for every pixel size
+    // would pay its loading, its layout tables and the hinter's analysis again each time (a
+    // pulse that scales a digit through a few sizes), while a change of size costs little.
+    TTF_Font* font = nullptr;
+    int fontSize = 0;
+    bool openFailed = false;
     std::unordered_map<char32_t, bool> provided;  // checked against the opened font
 
     ~Face() {
-        for (auto& [size, font] : sizes) TTF_CloseFont(font);
+        if (font) TTF_CloseFont(font);
         if (charset) FcCharSetDestroy(charset);
     }
 };
@@ -171,7 +176,15 @@ TextService::Chain& TextService::chain(std::string_view lang, bool bold) {
 
 TTF_Font* TextService::fontAt(Face& face, int pixelSize) {
     pixelSize = std::max(1, pixelSize);
-    if (auto it = face.sizes.find(pixelSize); it != face.sizes.end()) return it->second;
+    if (face.font) {
+        if (face.fontSize != pixelSize) {
+            face.fontSize = 0;
+            if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+            face.fontSize = pixelSize;
+        }
+        return face.font;
+    }
+    if (face.openFailed) return nullptr;
     if (!face.mapped) {
         auto& file = files_[face.file];
         if (!file) file = std::make_unique<MappedFile>(face.file);
@@ -184,10 +197,19 @@ TTF_Font* TextService::fontAt(Face& face, int pixelSize) {
     } else {
         font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     }
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    face.sizes.emplace(pixelSize, font);  // a failure is remembered as nullptr
+    if (!font) {
+        face.openFailed = true;  // remembered: not tried again
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    face.font = font;
+    face.fontSize = pixelSize;
     return font;
 }
+
+// Whether the face has a glyph for cp does not depend on the size: asked of the face's font at
+// whatever size it has, so a layout in progress keeps its fonts' size.
+TTF_Font* TextService::probeFont(Face& face) { return face.font ? face.font : fontAt(face, 16); }
 
 int TextService::faceIndexFor(Chain& c, char32_t cp, bool* missing) {
     if (missing) *missing = false;
@@ -201,7 +223,7 @@ int TextService::faceIndexFor(Chain& c, char32_t cp, bool* missing) {
         if (!FcCharSetHasChar(face.charset, cp)) continue;
         auto known = face.provided.find(cp);
         if (known == face.provided.end()) {
-            TTF_Font* probe = fontAt(face, 16);
+            TTF_Font* probe = probeFont(face);
             const bool has = probe && TTF_GlyphIsProvided32(probe, cp);
             known = face.provided.emplace(cp, has).first;
         }
@@ -238,7 +260,7 @@ std::string TextService::fontFor(char32_t cp, std::string_view lang, bool bold) 
 
 std::size_t TextService::openFontCount() const {
     std::size_t n = 0;
-    for (const auto& f : faces_) n += f->sizes.size();
+    for (const auto& f : faces_) n += f->font ? 1 : 0;
     return n;
 }
 
@@ -321,7 +343,7 @@ TextService::Layout TextService::layout(const TextRequest& req) {
                 if (FcCharSetHasChar(f.charset, cp)) {
                     auto known = f.provided.find(cp);
                     if (known == f.provided.end()) {
-                        TTF_Font* probe = fontAt(f, 16);
+                        TTF_Font* probe = probeFont(f);
                         known = f.provided.emplace(cp, probe && TTF_GlyphIsProvided32(probe, cp)).first;
                     }
                     if (known->second) face = currentFace;

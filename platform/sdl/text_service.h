@@ -50,7 +50,7 @@ public:
     // The font that provides cp in the chain for lang: "file#index", "" when none does.
     std::string fontFor(char32_t cp, std::string_view lang, bool bold = false);
 
-    // Fonts opened so far (face and size pairs); for the memory report of benchmarks.
+    // Fonts open (one per face used so far); for the memory report of benchmarks.
     std::size_t openFontCount() const;
 
 private:
@@ -61,7 +61,10 @@ private:
 
     Chain& chain(std::string_view lang, bool bold);
     int faceIndexFor(Chain& chain, char32_t cp, bool* missing);
+    // The face's font at pixelSize (nullptr when it cannot be opened). Every font of the face
+    // handed out before is now at that size too: a layout asks for one size only.
     TTF_Font* fontAt(Face& face, int pixelSize);
+    TTF_Font* probeFont(Face& face);
     Layout layout(const TextRequest& request);
 
     bool ok_ = false;

@@ -110,6 +110,18 @@ bool GameSession::frameIfDue(double now) {
     const double elapsed = now - lastFrame_;
     // A millisecond early is on time: the front end's clock and its sleep are whole milliseconds.
     if (elapsed + 0.002 < std::max<double>(kStep, wait)) return false;
+    runFrameAt(now, elapsed);
+    return true;
+}
+
+void GameSession::catchUp(double now) {
+    if (!clockStarted_ || scriptFrames_ > 0 || std::isinf(wantedWait())) return;
+    const double elapsed = now - lastFrame_;
+    if (elapsed + 0.002 < kStep) return;
+    runFrameAt(now, elapsed);
+}
+
+void GameSession::runFrameAt(double now, double elapsed) {
     float dt = kStep;
     if (scriptFrames_ == 0) {
         // The real time that passed, but never more than was planned (plus a frame's slack):
@@ -130,7 +142,6 @@ bool GameSession::frameIfDue(double now) {
     }
     const double next = wantedWait();
     planned_ = std::isinf(next) ? 0.0 : next;
-    return true;
 }
 
 ScriptHost GameSession::hostFor(ScriptHost host) {

@@ -72,6 +72,12 @@ public:
     // longer than Scene::kMaxFrameStep is run as several scene steps of at most that.
     double sleepFor(double now) const;
     bool frameIfDue(double now);
+    // Input arrived at `now` while the loop slept towards a later frame (the clock's next
+    // second): the scene's time is brought up to `now` first, so what the input starts (a
+    // cell's pulse) plays from its beginning rather than inside one long step at the next frame.
+    // A front end calls it before handing the event over; it does nothing while time stands
+    // still, within a frame of the last one, or while a script counts its frames.
+    void catchUp(double now);
     std::uint64_t framesRun() const { return framesRun_; }
     // The front end was away this long (a hidden browser page): that time is no game time, so
     // the next frame's dt leaves it out.
@@ -95,6 +101,7 @@ public:
     int exitCode() const { return exitCode_; }
 
 private:
+    void runFrameAt(double now, double elapsed);
     double wantedWait() const;
     ScriptHost hostFor(ScriptHost host);
 

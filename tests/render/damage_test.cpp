@@ -136,5 +136,67 @@ TEST_F(DamageRedraw, AnUnchangedFrameDrawsNothingAndACellPressOnlyItsCell) {
     EXPECT_EQ(canvas.renderer().painter().lastPixels(), 0u);
 }
 
+// A list built from the last one, walking again only the subtree of the one object that moved,
+// must hold exactly the items a whole build makes, whatever came in between.
+TEST(DisplayListReuse, AListBuiltFromTheLastIsTheWholeBuildsList) {
+    TextService text;
+    Scene scene;
+    GameObject* root = scene.createObject("camera");
+    root->setRect({0, 0, kCanvasWidth, kCanvasHeight});
+    root->addComponent<Camera>()->setBackgroundColor({0.1f, 0.1f, 0.1f, 1});
+    const auto box = [&](const std::string& name, GameObject* parent, Rect r, Color c, const std::string& sprite = {}) {
+        GameObject* o = scene.createObject(name, parent);
+        o->setRect(r);
+        o->addComponent<Image>(c, sprite);
+        return o;
+    };
+    GameObject* before = box("before", root, {10, 10, 200, 200}, {1, 0, 0, 1}, "panel");
+    GameObject* cell = box("cell", root, {300, 300, 120, 120}, {1, 1, 1, 1}, "cell");
+    GameObject* digit = scene.createObject("digit", cell);
+    digit->setRect({0, 0, 120, 120});
+    digit->addComponent<Text>("7")->setFontSize(74);
+    box("mark", digit, {70, 10, 30, 30}, {0.8f, 0.2f, 0.2f, 1}, "circle");
+    GameObject* after = box("after", root, {250, 250, 400, 60}, {0, 0, 1, 0.5f});
+    box("afterChild", after, {5, 5, 20, 20}, {0, 1, 0, 1});
+
+    FramePainter painter(text);
+    const auto check = [&](const std::string& step) {
+        painter.paint(scene, 540, 960);
+        DisplayListBuilder whole(text);
+        const DisplayList expected = whole.build(scene, 540, 960);
+        const DisplayList& got = painter.list();
+        EXPECT_EQ(got.items.size(), expected.items.size()) << step;
+        EXPECT_TRUE(got.items == expected.items) << step;
+        EXPECT_EQ(got.background.toBytes(), expected.background.toBytes()) << step;
+    };
+    check("first frame");
+    check("nothing changed");
+    for (float s : {1.04f, 1.08f, 1.12f, 1.06f, 1.0f}) {
+        cell->setLocalScale({s, s});
+        check("the cell at scale " + std::to_string(s));
+    }
+    cell->setAlpha(0.0f);
+    check("the cell hidden by its alpha");
+    cell->setAlpha(0.6f);
+    check("the cell seen again");
+    digit->setRect({5, 5, 110, 110});
+    check("its digit moved");
+    cell->setRect({320, 300, 120, 120});
+    after->setRect({250, 260, 400, 60});
+    check("two objects moved");
+    digit->getComponent<Text>()->setText("8");
+    check("a text changed");
+    box("added", cell, {0, 0, 10, 10}, {1, 1, 0, 1});
+    check("a child added");
+    cell->setLocalScale({1.1f, 1.1f});
+    check("scaled with its new child");
+    before->setActive(false);
+    check("an object before it hidden");
+    cell->setLocalScale({1.0f, 1.0f});
+    check("and the cell back");
+    painter.invalidate();
+    check("after a lost target");
+}
+
 }  // namespace
 }  // namespace ninesquare::testing

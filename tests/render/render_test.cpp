@@ -1,6 +1,7 @@
 // Frames of small scenes drawn headless through the software renderer, checked at chosen pixels.
 #include "platform/engine/engine.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/shapes.h"
 #include "platform/draw/sprites.h"
 #include "platform/sdl/text_service.h"
 
@@ -62,6 +63,154 @@ TEST(Render, RoundedBoxesAreFilledInsideClearAtTheCornersAndSoftOnTheArc) {
         }
         EXPECT_TRUE(soft) << "the arc is anti-aliased";
         EXPECT_EQ(grey(f.at(x0 + static_cast<int>(c.radius), y0 + static_cast<int>(c.radius))), 255);
+    }
+}
+
+// The renderer draws a rounded box as corner tiles and plain fills; every pixel must be the one
+// the box's whole coverage mask, tinted and blended in one copy, gives over the same stripes.
+TEST(Render, RoundedBoxesDrawnInPartsGiveTheirWholeMasksPixels) {
+    struct Case {
+        int w, h, radius, rim;
+    };
+    const Case cases[] = {{52, 52, 3, 0},   {52, 52, 3, 4},   {53, 41, 7, 0},    {160, 161, 20, 0}, {300, 90, 30, 0},
+                          {40, 40, 20, 0},  {40, 40, 20, 5},  {12, 9, 2, 1},     {9, 9, 3, 3},      {7, 30, 3, 0},
+                          {104, 104, 5, 7}, {220, 64, 14, 2}, {64, 220, 31, 31}, {30, 30, 0, 4}};
+    const Color colours[] = {{1, 1, 1, 1}, {51 / 255.0f, 102 / 255.0f, 204 / 255.0f, 1}, {0, 0, 0, 100 / 255.0f},
+                             {1, 200 / 255.0f, 0, 37 / 255.0f}, {0.2f, 0.9f, 0.4f, 254 / 255.0f}};
+    const int W = 360, H = 260;
+    const Color stripeColours[] = {{0.9f, 0.1f, 0.2f, 1}, {0.1f, 0.8f, 0.9f, 1}, {0.5f, 0.5f, 0.1f, 1}};
+    const auto byte = [](float v) { return static_cast<Uint8>(Color::toByte(v)); };
+    for (const Case& k : cases) {
+        for (const Color& c : colours) {
+            SurfacePtr a(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+            SurfacePtr b(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+            SDL_Renderer* ra = SDL_CreateSoftwareRenderer(a.get());
+            SDL_Renderer* rb = SDL_CreateSoftwareRenderer(b.get());
+            ASSERT_TRUE(ra && rb);
+            TextService text;
+            {
+                SceneRenderer renderer(ra, text);
+                DisplayList list;
+                fitCanvas(list, W, H);
+                list.background = {0.3f, 0.3f, 0.3f, 1};
+                const auto item = [&](PixelRect r, Color col, int radius, int rim) {
+                    DrawItem d;
+                    d.rect = r;
+                    d.clip = list.whole();
+                    d.color = col;
+                    d.radius = radius;
+                    d.rim = rim;
+                    list.items.push_back(d);
+                };
+                for (int i = 0; i < 3; ++i) item({0, 10 + 80 * i, W, 50 + 80 * i}, stripeColours[i], 0, 0);
+                const int x0 = 13, y0 = 7;
+                item({x0, y0, x0 + k.w, y0 + k.h}, c, k.radius, k.rim);
+                renderer.execute(list, {list.whole()});
+
+                // The same stripes, then the whole mask in one blended copy.
+                SDL_SetRenderDrawBlendMode(rb, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(rb, byte(0.3f), byte(0.3f), byte(0.3f), 255);
+                SDL_RenderFillRect(rb, nullptr);
+                for (int i = 0; i < 3; ++i) {
+                    const Color& s = stripeColours[i];
+                    SDL_SetRenderDrawColor(rb, byte(s.r), byte(s.g), byte(s.b), 255);
+                    const SDL_Rect r{0, 10 + 80 * i, W, 40};
+                    SDL_RenderFillRect(rb, &r);
+                }
+                SurfacePtr mask = makeRoundedRectMask(k.w, k.h, static_cast<float>(std::min(k.radius, std::min(k.w, k.h) / 2)),
+                                                      static_cast<float>(2 * k.rim >= std::min(k.w, k.h) ? 0 : k.rim));
+                SDL_Texture* t = SDL_CreateTextureFromSurface(rb, mask.get());
+                ASSERT_NE(t, nullptr);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+                SDL_SetTextureAlphaMod(t, byte(c.a));
+                const SDL_Rect dst{x0, y0, k.w, k.h};
+                SDL_RenderCopy(rb, t, nullptr, &dst);
+                SDL_DestroyTexture(t);
+                SDL_RenderPresent(ra);
+                SDL_RenderPresent(rb);
+            }
+            int differ = 0;
+            for (int y = 0; y < H; ++y)
+                differ += std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                                      static_cast<const char*>(b->pixels) + y * b->pitch, W * 4) != 0;
+            EXPECT_EQ(differ, 0) << k.w << "x" << k.h << " radius " << k.radius << " rim " << k.rim << " colour "
+                                 << c.toBytes()[0] << "," << c.toBytes()[1] << "," << c.toBytes()[2] << ","
+                                 << c.toBytes()[3] << ": rows that differ";
+            SDL_DestroyRenderer(ra);
+            SDL_DestroyRenderer(rb);
+        }
+    }
+}
+
+// Text is copied from its block only where the block has ink: the pixels must be those of the
+// whole block (margin included) tinted and blended in one copy.
+TEST(Render, TextGivesTheWholeBlocksPixels) {
+    const int W = 400, H = 200;
+    const auto byte = [](float v) { return static_cast<Uint8>(Color::toByte(v)); };
+    const Color tints[] = {{1, 1, 1, 1}, {0.1f, 0.2f, 0.7f, 1}, {1, 0.5f, 0, 90 / 255.0f}};
+    for (const char* words : {"7", "Ağ 日本 한", "g", "-"}) {
+        for (const Color& c : tints) {
+            SurfacePtr a(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+            SurfacePtr b(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+            SDL_Renderer* ra = SDL_CreateSoftwareRenderer(a.get());
+            SDL_Renderer* rb = SDL_CreateSoftwareRenderer(b.get());
+            ASSERT_TRUE(ra && rb);
+            TextService text;
+            TextRequest req;
+            req.text = words;
+            req.lang = "ja";
+            req.pixelSize = 61;
+            TextMetrics m;
+            SurfacePtr block = text.render(req, &m);
+            ASSERT_TRUE(block);
+            const int x = 17, y = 23;
+            {
+                SceneRenderer renderer(ra, text);
+                DisplayList list;
+                fitCanvas(list, W, H);
+                list.fontLanguage = "ja";
+                list.background = {0.3f, 0.3f, 0.3f, 1};
+                DrawItem stripe;
+                stripe.rect = {0, 40, W, 70};
+                stripe.clip = list.whole();
+                stripe.color = {0.9f, 0.1f, 0.2f, 1};
+                list.items.push_back(stripe);
+                DrawItem run;
+                run.kind = DrawItem::Kind::Text;
+                run.rect = {x, y, x + m.width, y + m.height};
+                run.clip = list.whole();
+                run.color = c;
+                run.pixelSize = req.pixelSize;
+                run.margin = m.margin;
+                run.name = words;
+                list.items.push_back(run);
+                renderer.execute(list, {list.whole()});
+            }
+            SDL_SetRenderDrawBlendMode(rb, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(rb, byte(0.3f), byte(0.3f), byte(0.3f), 255);
+            SDL_RenderFillRect(rb, nullptr);
+            SDL_SetRenderDrawColor(rb, byte(0.9f), byte(0.1f), byte(0.2f), 255);
+            const SDL_Rect stripe{0, 40, W, 30};
+            SDL_RenderFillRect(rb, &stripe);
+            SDL_Texture* t = SDL_CreateTextureFromSurface(rb, block.get());
+            ASSERT_NE(t, nullptr);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+            SDL_SetTextureAlphaMod(t, byte(c.a));
+            const SDL_Rect dst{x - m.margin, y - m.margin, block->w, block->h};
+            SDL_RenderCopy(rb, t, nullptr, &dst);
+            SDL_DestroyTexture(t);
+            SDL_RenderPresent(ra);
+            SDL_RenderPresent(rb);
+            int differ = 0;
+            for (int row = 0; row < H; ++row)
+                differ += std::memcmp(static_cast<const char*>(a->pixels) + row * a->pitch,
+                                      static_cast<const char*>(b->pixels) + row * b->pitch, W * 4) != 0;
+            EXPECT_EQ(differ, 0) << words << " tinted " << c.toBytes()[3] << ": rows that differ";
+            SDL_DestroyRenderer(ra);
+            SDL_DestroyRenderer(rb);
+        }
     }
 }
 

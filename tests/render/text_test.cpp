@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace ninesquare {
 namespace {
@@ -180,6 +185,68 @@ TEST(Text, RenderedInkIsWhiteWithCoverageAlpha) {
     TextRequest blank = r;
     blank.text = "   ";
     EXPECT_FALSE(service().render(blank));
+}
+
+// A face's font changes size as texts of other sizes come between: every text must still be
+// laid out and drawn exactly as at a font opened at its own size, mixed scripts (a second face
+// looked up in the middle of a line) included.
+TEST(Text, TextsGiveTheSamePixelsWhateverSizesCameBefore) {
+    const struct {
+        const char* text;
+        const char* lang;
+        int size;
+        int wrap;
+    } cases[] = {{"7", "en", 37, 0},           {"Sudoku 数独 ağ", "en", 30, 0}, {"7", "en", 41, 0},
+                 {"Ağ 日本 한", "ja", 48, 0},      {"Sudoku 数独 ağ", "en", 55, 120}, {"7", "en", 37, 0},
+                 {"Привет, мир", "ru", 22, 0}, {"Ağ 日本 한", "ja", 20, 0},     {"Sudoku 数独 ağ", "en", 30, 0}};
+    const auto same = [](const SDL_Surface* a, const SDL_Surface* b) {
+        if (!a || !b) return a == b;
+        if (a->w != b->w || a->h != b->h) return false;
+        for (int y = 0; y < a->h; ++y)
+            if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                            static_cast<const char*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0)
+                return false;
+        return true;
+    };
+    TextService shared;
+    int sizesSeen = 0;
+    for (const auto& c : cases) {
+        TextRequest r;
+        r.text = c.text;
+        r.lang = c.lang;
+        r.pixelSize = c.size;
+        r.wrapWidth = c.wrap;
+        // A service that has seen no other size: its fonts open at this one.
+        TextService fresh;
+        const TextMetrics expected = fresh.measure(r);
+        const TextMetrics got = shared.measure(r);
+        EXPECT_EQ(got.width, expected.width) << c.text << " at " << c.size;
+        EXPECT_EQ(got.height, expected.height) << c.text << " at " << c.size;
+        EXPECT_EQ(got.lines, expected.lines) << c.text << " at " << c.size;
+        EXPECT_EQ(got.ascent, expected.ascent) << c.text << " at " << c.size;
+        SurfacePtr a = shared.render(r), b = fresh.render(r);
+        EXPECT_TRUE(same(a.get(), b.get())) << c.text << " at " << c.size;
+        ++sizesSeen;
+    }
+    // And a single-face line is as wide as SDL_ttf makes it with a font opened at that size.
+    for (const auto& c : cases) {
+        if (std::string_view(c.text) != "7" && std::string_view(c.text) != "Привет, мир") continue;
+        const std::string font = shared.fontFor(U'7', c.lang);
+        ASSERT_FALSE(font.empty());
+        const auto hash = font.rfind('#');
+        TTF_Font* f = TTF_OpenFontIndex(font.substr(0, hash).c_str(), c.size, std::atol(font.c_str() + hash + 1));
+        ASSERT_NE(f, nullptr) << font;
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, c.text, &w, &h);
+        TTF_CloseFont(f);
+        TextRequest r;
+        r.text = c.text;
+        r.lang = c.lang;
+        r.pixelSize = c.size;
+        EXPECT_EQ(shared.measure(r).width, w) << c.text << " at " << c.size;
+    }
+    EXPECT_LE(shared.openFontCount(), 6u) << "one font per face, not one per size (" << sizesSeen << " sizes)";
 }
 
 TEST(Text, LanguageCodesMapToFontLanguages) {

@@ -87,6 +87,9 @@ TEST_F(SessionTiming, AStillScreenSleepsUntilInput) {
     run(5.0);  // start-up settles on the puzzle selection
     EXPECT_EQ(session->sleepFor(now), GameSession::kForever);
     EXPECT_EQ(run(30.0), 0);
+    const std::uint64_t frames = session->framesRun();
+    session->catchUp(now + 10.0);
+    EXPECT_EQ(session->framesRun(), frames) << "time stands still: input has nothing to catch up";
 }
 
 TEST_F(SessionTiming, TheBackKeyGetsItsFrameAtOnce) {
@@ -94,6 +97,36 @@ TEST_F(SessionTiming, TheBackKeyGetsItsFrameAtOnce) {
     session->key(AppKey{AppKey::Kind::Back, 0});
     EXPECT_LE(session->sleepFor(now), GameSession::kStep);
     EXPECT_GE(run(1.0), 1);
+}
+
+// A press that wakes the loop halfway through its sleep towards the clock's next second: the
+// pulse it starts plays over the following frames; without catching up, the first frame's long
+// step would swallow the pulse whole and the player would never see it.
+TEST_F(SessionTiming, InputMidSleepStartsItsAnimationFromTheBeginning) {
+    run(1.0);
+    pressName("puzzle:1");
+    run(25.0);  // past the magnifier's cool-down: the loop wakes once a second
+    GameOyna* g = GameOyna::helper;
+    ASSERT_NE(g, nullptr);
+    const double sleep = session->sleepFor(now);
+    ASSERT_GT(sleep, 0.5) << "the loop sleeps towards the clock's next second";
+    now += 0.5;  // the press arrives halfway
+    const std::uint64_t framesBefore = session->framesRun();
+    session->catchUp(now);
+    EXPECT_GT(session->framesRun(), framesBefore) << "the scene's time is brought up to the press";
+    const float clockBefore = g->timeCounter;
+    const std::uint64_t caughtUp = session->framesRun();
+    session->catchUp(now + 0.001);
+    EXPECT_EQ(session->framesRun(), caughtUp) << "nothing more within a frame of the last one";
+    GameObject* cell = session->scene().find("cell:5,5");
+    ASSERT_NE(cell, nullptr);
+    pressName("cell:5,5");
+    run(0.1);  // the pulse peaks at 0.1 s
+    EXPECT_GT(cell->localScale().x, 1.05f) << "the pulse is on screen";
+    run(0.4);
+    EXPECT_FLOAT_EQ(cell->localScale().x, 1.0f) << "and over";
+    session->catchUp(now);
+    EXPECT_NEAR(g->timeCounter - clockBefore, 0.5f, 0.01f) << "the clock still counts the real time";
 }
 
 }  // namespace
