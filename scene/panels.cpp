@@ -76,9 +76,11 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
     const float top = 150.0f, gap = 16.0f, w = card->rect().w - 80;
     float y = top;
     // Landscape: the entries in two columns of five on a wider, lower card, at their full size.
+    // The columns share their rows: each row is as tall as its taller entry and both entries sit
+    // centred in it, so the captions of a row read on one line.
     const float columnGap = 32.0f, wideW = 40 + 2 * w + columnGap + 40;
     std::vector<std::pair<GameObject*, Rect>> wide;
-    std::array<float, 2> columnY{top, top};
+    std::array<float, 5> rowH{};
     std::size_t index = 0;
     for (const Entry& e : entries) {
         // The games-service entry reads on two lines in most languages: its row is taller, so
@@ -93,15 +95,20 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
         TextStyle caption{twoLines ? 34.0f : 38.0f, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
         g.*(e.text) = textObject(s, b, e.textName, Rect{116, 0, w - 140, h}, caption);
         y += h + gap;
-        const std::size_t column = index++ < 5 ? 0 : 1;
-        wide.emplace_back(b, Rect{40 + static_cast<float>(column) * (w + columnGap), columnY[column], w, h});
-        columnY[column] += h + gap;
+        const std::size_t column = index / 5, row = index % 5;
+        ++index;
+        rowH[row] = std::max(rowH[row], h);
+        wide.emplace_back(b, Rect{40 + static_cast<float>(column) * (w + columnGap), 0, w, h});
     }
-    // The shorter column spreads its rows so both end on one line.
-    const std::size_t longer = columnY[0] >= columnY[1] ? 0 : 1;
-    const float spare = (columnY[longer] - columnY[1 - longer]) / 4.0f;
-    for (std::size_t i = 0; i < 5; ++i) wide[(1 - longer) * 5 + i].second.y += spare * static_cast<float>(i);
-    const float wideH = columnY[longer] - gap + 40;
+    float rowY = top;
+    for (std::size_t row = 0; row < 5; ++row) {
+        for (std::size_t column = 0; column < 2; ++column) {
+            Rect& r = wide[column * 5 + row].second;
+            r.y = rowY + (rowH[row] - r.h) * 0.5f;
+        }
+        rowY += rowH[row] + gap;
+    }
+    const float wideH = rowY - gap + 40;
     wide.emplace_back(s.find("menuPanel.title"), Rect{140, 24, wideW - 280, 110});
     wide.emplace_back(s.find("menuPanel.close"), Rect{wideW - 92 - 24, 24, 92, 92});
     std::vector<std::pair<GameObject*, Rect>> tall;

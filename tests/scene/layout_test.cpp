@@ -201,6 +201,17 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
     EXPECT_EQ(world("menuPanel.ExitGame").y + world("menuPanel.ExitGame").h,
               world("menuPanel.oyunHakkinda").y + world("menuPanel.oyunHakkinda").h);
     EXPECT_GT(world("menuPanel.oyVer").x, world("menuPanel.yeniOyunBaslat").x + world("menuPanel.yeniOyunBaslat").w);
+    // The two columns share their rows: the entries of a row are centred on one line.
+    const char* left[] = {"yeniOyunBaslat", "nasilOynanir", "istatistik", "googlePlaySiralama", "oyunHakkinda"};
+    const char* right[] = {"oyVer", "paylas", "dilsecimi", "gizlilik", "ExitGame"};
+    for (std::size_t row = 0; row < 5; ++row) {
+        const Rect l = world(std::string("menuPanel.") + left[row]), r = world(std::string("menuPanel.") + right[row]);
+        EXPECT_NEAR(l.centre().y, r.centre().y, 0.5f) << "row " << row;
+        if (row > 0) {
+            const Rect above = world(std::string("menuPanel.") + left[row - 1]);
+            EXPECT_GT(l.y, above.y + above.h) << "row " << row << " lies below the one above";
+        }
+    }
     object("menuPanel").setActive(false);
     for (GameObject* p : panels) {
         const bool was = p->activeSelf();
