@@ -436,6 +436,32 @@ void buildPrivacy(Scene& s, GameOyna& g, GameObject* layer) {
     captionButton(s, card, "gizlilikPanel.gizlilikClose", Rect{260, 1560, 500, 116}, true, "gizlilikPanelCloseButtonText",
                   [c] { c->MenudenSecilenPanelCloseButtonuBasildi("gizlilikClose"); });
     g.gizlilikPanelCloseButtonText = s.find("gizlilikPanelCloseButtonText");
+
+    // Landscape: a wider, lower card, the tabs and the close button on one row above the text,
+    // which reflows into the wider viewport and scrolls as before.
+    const float wideW = 1560, wideH = 1000, side = 48, rowH = 104, closeW = 420;
+    const float wideTabW = (wideW - 2 * side - closeW - 2 * 24) * 0.5f;
+    const Rect wideView{side, 40 + rowH + 26, wideW - side - 100, wideH - (40 + rowH + 26) - side};
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    const auto at = [&](GameObject* o, Rect r) { wide.emplace_back(o, r); };
+    at(s.find("gizlilikPanel.gizlilikGizlilik"), Rect{side, 40, wideTabW, rowH});
+    at(s.find("gizlilikPanel.gizlilikSartlar"), Rect{side + wideTabW + 24, 40, wideTabW, rowH});
+    // The close button keeps its height (its pill's radius), centred on the tabs' row.
+    at(s.find("gizlilikPanel.gizlilikClose"), Rect{wideW - side - closeW, 40 + (rowH - 116) * 0.5f, closeW, 116});
+    at(g.gizlilikPanelCloseButtonText, Rect{16, 0, closeW - 32, 116});
+    at(viewport, wideView);
+    at(g.GizlilikMetni_Text, Rect{28, 0, wideView.w - 56, 9000});
+    at(g.gizlilikScroolBar, Rect{wideW - side - 30, wideView.y, 30, wideView.h});
+    std::vector<std::pair<GameObject*, Rect>> tall;
+    for (const auto& [o, r] : wide) tall.emplace_back(o, o->rect());
+    SceneLayout& layout = SceneLayout::of(s);
+    layout.setLandscapeSize(card, Vec2{wideW, wideH});
+    auto* fit = body->gameObject().getComponent<FitTextHeight>();
+    layout.custom([wide, tall, fit, view, wideView](Vec2 canvas) {
+        const bool landscape = canvas.x > canvas.y;
+        for (const auto& [o, r] : landscape ? wide : tall) o->setRect(r);
+        fit->refit(landscape ? wideView.h : view.h);
+    });
 }
 
 void buildRewardPicture(Scene& s, GameOyna& g, GameObject* layer) {

@@ -213,6 +213,19 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
         }
     }
     object("menuPanel").setActive(false);
+    // The tall cards take a landscape arrangement of their own, so their small text keeps most
+    // of its size.
+    for (const char* name : {"gizlilikPanel"}) {
+        object(name).setActive(true);
+        EXPECT_GE(object(std::string(name) + ".card").worldScale().x, 0.75f) << name;
+        object(name).setActive(false);
+    }
+    // The privacy text reflows into the wider viewport beside its bar, under the tabs' row.
+    const Rect view = world("gizlilikPanel.viewport"), bar = world("gizlilikScroolBar");
+    EXPECT_GT(view.w, 1.5f * view.h * 0.9f) << "a wide viewport";
+    EXPECT_LT(view.x + view.w, bar.x);
+    EXPECT_GT(view.y, world("gizlilikPanel.gizlilikClose").y + world("gizlilikPanel.gizlilikClose").h);
+    EXPECT_NEAR(world("gizlilikPanel.gizlilikClose").centre().y, world("gizlilikPanel.gizlilikSartlar").centre().y, 0.5f);
     for (GameObject* p : panels) {
         const bool was = p->activeSelf();
         p->setActive(true);
