@@ -215,11 +215,17 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
     object("menuPanel").setActive(false);
     // The tall cards take a landscape arrangement of their own, so their small text keeps most
     // of its size.
-    for (const char* name : {"gizlilikPanel"}) {
+    for (const char* name : {"gizlilikPanel", "gamesAchievementsPanel", "gamesLeaderboardsPanel"}) {
         object(name).setActive(true);
         EXPECT_GE(object(std::string(name) + ".card").worldScale().x, 0.75f) << name;
         object(name).setActive(false);
     }
+    // The achievements in two columns, the first row of each on one line.
+    const Rect first = world("gamesAchievementsPanel.row:1"), second = world("gamesAchievementsPanel.row:9");
+    EXPECT_EQ(first.y, second.y);
+    EXPECT_GT(second.x, first.x + first.w);
+    const Rect last = world("gamesAchievementsPanel.row:15");
+    EXPECT_TRUE(inside(last, world("gamesAchievementsPanel.card")));
     // The privacy text reflows into the wider viewport beside its bar, under the tabs' row.
     const Rect view = world("gizlilikPanel.viewport"), bar = world("gizlilikScroolBar");
     EXPECT_GT(view.w, 1.5f * view.h * 0.9f) << "a wide viewport";
