@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ninesquare::scene_parts {
 namespace {

@@ -215,7 +215,7 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
     object("menuPanel").setActive(false);
     // The tall cards take a landscape arrangement of their own, so their small text keeps most
     // of its size.
-    for (const char* name : {"gizlilikPanel", "gamesAchievementsPanel", "gamesLeaderboardsPanel"}) {
+    for (const char* name : {"gizlilikPanel", "gamesAchievementsPanel", "gamesLeaderboardsPanel", "kontrolPanel"}) {
         object(name).setActive(true);
         EXPECT_GE(object(std::string(name) + ".card").worldScale().x, 0.75f) << name;
         object(name).setActive(false);
@@ -226,6 +226,11 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
     EXPECT_GT(second.x, first.x + first.w);
     const Rect last = world("gamesAchievementsPanel.row:15");
     EXPECT_TRUE(inside(last, world("gamesAchievementsPanel.card")));
+    // The bank checker's board beside its pad, the pad's digits in one row.
+    const Rect checkerBoard = world("kontrolPanel.board"), checkerPad = unite({world("kontrolPanel.pad:1"), world("kontrolPanel.pad:9")});
+    EXPECT_LT(checkerBoard.x + checkerBoard.w, checkerPad.x);
+    EXPECT_EQ(world("kontrolPanel.pad:1").y, world("kontrolPanel.pad:9").y);
+    EXPECT_TRUE(inside(world("kontrolPanel.YukleButtonBasildi"), world("kontrolPanel.card")));
     // The privacy text reflows into the wider viewport beside its bar, under the tabs' row.
     const Rect view = world("gizlilikPanel.viewport"), bar = world("gizlilikScroolBar");
     EXPECT_GT(view.w, 1.5f * view.h * 0.9f) << "a wide viewport";
