@@ -11,6 +11,7 @@
 #include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 
+#include <memory>
 #include <string>
 
 namespace ninesquare::scene_parts {
@@ -202,10 +203,23 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) 
         GameObject* privacy = captionButton(s, privacyCard, "reklamIzniAyarlariButton", Rect{48, close.y, w, close.h}, false,
                                             "reklamIzniAyarlariText", [starter] { starter->OpenPrivacyOptions(); }, 36);
         consent->_privacyButton = privacy;
-        consent->onPrivacyButtonRefreshed = [privacyClose, close, w, privacyCard](bool shown) {
-            const Rect r = shown ? Rect{privacyCard->rect().w - 48 - w, close.y, w, close.h} : close;
+        // Portrait: the two side by side at the card's foot (the close button alone in the middle);
+        // landscape: the privacy button above the close button in the card's left column.
+        const float cardW = privacyCard->rect().w;
+        auto shown = std::make_shared<bool>(false);
+        const auto place = [privacyClose, privacy, close, w, cardW, shown](Vec2 canvas) {
+            const bool landscape = canvas.x > canvas.y;
+            const Rect r = landscape ? privacyCloseWide() : *shown ? Rect{cardW - 48 - w, close.y, w, close.h} : close;
             privacyClose->setRect(r);
             if (GameObject* caption = privacyClose->child(0)) caption->setRect(Rect{16, 0, r.w - 32, r.h});
+            const Rect o = landscape ? privacyOptionsWide() : Rect{48, close.y, w, close.h};
+            privacy->setRect(o);
+            if (GameObject* caption = privacy->child(0)) caption->setRect(Rect{16, 0, o.w - 32, o.h});
+        };
+        layout.custom(place);
+        consent->onPrivacyButtonRefreshed = [place, shown, &s](bool required) {
+            *shown = required;
+            place(s.canvasSize());
         };
         // Its caption follows the interface language.
         privacy->addComponent<CatalogueCaption>(GameOyna::textOf(privacy), TextKey::reklamIzniAyarlari);

@@ -437,18 +437,18 @@ void buildPrivacy(Scene& s, GameOyna& g, GameObject* layer) {
                   [c] { c->MenudenSecilenPanelCloseButtonuBasildi("gizlilikClose"); });
     g.gizlilikPanelCloseButtonText = s.find("gizlilikPanelCloseButtonText");
 
-    // Landscape: a wider, lower card, the tabs and the close button on one row above the text,
-    // which reflows into the wider viewport and scrolls as before.
-    const float wideW = 1560, wideH = 1000, side = 48, rowH = 104, closeW = 420;
-    const float wideTabW = (wideW - 2 * side - closeW - 2 * 24) * 0.5f;
-    const Rect wideView{side, 40 + rowH + 26, wideW - side - 100, wideH - (40 + rowH + 26) - side};
+    // Landscape: a wider, lower card, the tabs and the close button in a column on the left (the
+    // privacy options button, where shown, above the close button), the text reflowed into the
+    // wide viewport on the right and scrolling as before.
+    const float wideW = kPrivacyWide.x, wideH = kPrivacyWide.y, side = 48, columnW = tabW;
+    const float viewX = side + columnW + 40;
+    const Rect wideView{viewX, side, wideW - viewX - 24 - 30 - side, wideH - 2 * side};
     std::vector<std::pair<GameObject*, Rect>> wide;
     const auto at = [&](GameObject* o, Rect r) { wide.emplace_back(o, r); };
-    at(s.find("gizlilikPanel.gizlilikGizlilik"), Rect{side, 40, wideTabW, rowH});
-    at(s.find("gizlilikPanel.gizlilikSartlar"), Rect{side + wideTabW + 24, 40, wideTabW, rowH});
-    // The close button keeps its height (its pill's radius), centred on the tabs' row.
-    at(s.find("gizlilikPanel.gizlilikClose"), Rect{wideW - side - closeW, 40 + (rowH - 116) * 0.5f, closeW, 116});
-    at(g.gizlilikPanelCloseButtonText, Rect{16, 0, closeW - 32, 116});
+    at(s.find("gizlilikPanel.gizlilikGizlilik"), Rect{side, side, columnW, 104});
+    at(s.find("gizlilikPanel.gizlilikSartlar"), Rect{side, side + 104 + 24, columnW, 104});
+    at(s.find("gizlilikPanel.gizlilikClose"), privacyCloseWide());
+    at(g.gizlilikPanelCloseButtonText, Rect{16, 0, columnW - 32, 116});
     at(viewport, wideView);
     at(g.GizlilikMetni_Text, Rect{28, 0, wideView.w - 56, 9000});
     at(g.gizlilikScroolBar, Rect{wideW - side - 30, wideView.y, 30, wideView.h});

@@ -232,12 +232,16 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
     EXPECT_LT(checkerBoard.x + checkerBoard.w, checkerPad.x);
     EXPECT_EQ(world("kontrolPanel.pad:1").y, world("kontrolPanel.pad:9").y);
     EXPECT_TRUE(inside(world("kontrolPanel.YukleButtonBasildi"), world("kontrolPanel.card")));
-    // The privacy text reflows into the wider viewport beside its bar, under the tabs' row.
+    // The privacy text reflows into a wider viewport beside its bar, the tabs and the close
+    // button in a column on its left.
     const Rect view = world("gizlilikPanel.viewport"), bar = world("gizlilikScroolBar");
-    EXPECT_GT(view.w, 1.5f * view.h * 0.9f) << "a wide viewport";
+    const Rect terms = world("gizlilikPanel.gizlilikSartlar"), closeRect = world("gizlilikPanel.gizlilikClose");
+    EXPECT_GT(view.w, world("gizlilikPanel.gizlilikGizlilik").w * 2.0f) << "a wide viewport";
     EXPECT_LT(view.x + view.w, bar.x);
-    EXPECT_GT(view.y, world("gizlilikPanel.gizlilikClose").y + world("gizlilikPanel.gizlilikClose").h);
-    EXPECT_NEAR(world("gizlilikPanel.gizlilikClose").centre().y, world("gizlilikPanel.gizlilikSartlar").centre().y, 0.5f);
+    EXPECT_GT(view.x, terms.x + terms.w);
+    EXPECT_GT(closeRect.y, terms.y + terms.h);
+    EXPECT_EQ(closeRect.x, terms.x);
+    EXPECT_TRUE(inside(closeRect, world("gizlilikPanel.card")));
     for (GameObject* p : panels) {
         const bool was = p->activeSelf();
         p->setActive(true);
