@@ -385,6 +385,24 @@ void buildScorePanel(Scene& s, GameOyna& g, GameObject* layer) {
                "panelOyunBittiPuanli:2", "puanPanelSagButtonText", [c] { c->OyunBittiPanelKapat(2); });
     g.puanPanelSolButtonText = s.find("puanPanelSolButtonText");
     g.puanPanelSagButtonText = s.find("puanPanelSagButtonText");
+
+    // Landscape: the verdict (the icon, the headline and the message) centred in a column on the
+    // left, the score's rows and the two answers on the right, below the close button's corner.
+    const float side = 48.0f, leftW = 760.0f, rowsX = side + leftW + side, rowsY = 140.0f;
+    const float rowsH = y;  // the rows' own height (their element's rect is taller)
+    const float wideW = rowsX + 860 + side, wideH = rowsY + rowsH + 40 + 116 + side;
+    const float verdictY = (wideH - (412 - 40)) * 0.5f - 40;  // the block from the icon's top to the message's foot
+    const float answerW = (940 - 48 * 2 - 32) * 0.5f, answersX = rowsX + (860 - (2 * answerW + 32)) * 0.5f;
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    const auto at = [&](GameObject* o, Rect r) { wide.emplace_back(o, r); };
+    at(&icon->gameObject(), Rect{side + (leftW - 130) * 0.5f, verdictY + 40, 130, 130});
+    at(g.tebriklerText, Rect{side, verdictY + 180, leftW, 90});
+    at(g.puanPanelMetinText, Rect{side, verdictY + 272, leftW, 140});
+    at(rows, Rect{rowsX, rowsY, 860, rowsH});
+    at(s.find("panelOyunBittiPuanli:1"), Rect{answersX, rowsY + rowsH + 40, answerW, 116});
+    at(s.find("panelOyunBittiPuanli:2"), Rect{answersX + answerW + 32, rowsY + rowsH + 40, answerW, 116});
+    at(s.find("panelOyunBittiPuanli:3"), Rect{wideW - 92 - 24, 24, 92, 92});
+    SceneLayout::of(s).arrange(card, Vec2{wideW, wideH}, std::move(wide));
 }
 
 void buildMessage(Scene& s, GameOyna& g, GameObject* layer) {
