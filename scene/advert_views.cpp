@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ninesquare::scene_parts {
 namespace {
@@ -150,6 +152,22 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) 
                   [network] { network->consentChosen(true); }, 40);
     captionButton(s, formCard, "reklamIzniFormu.hayir", Rect{48, 1120, 844, 116}, false, "reklamIzniFormu.hayirText",
                   [network] { network->consentChosen(false); }, 40);
+    {
+        // Landscape: the text in a wider, lower box and the two answers side by side below it,
+        // the refusal on the left as in every other pair of answers.
+        const float wideW = 1400, side = 48, textY = 290, textH = 460, answersY = textY + textH + 40;
+        const float answerW = (wideW - 2 * side - 32) * 0.5f;
+        std::vector<std::pair<GameObject*, Rect>> wide;
+        const auto at = [&](const std::string& name, Rect r) { wide.emplace_back(s.find(name), r); };
+        at("reklamIzniFormu.icon", Rect{(wideW - 120) * 0.5f, 50, 120, 120});
+        at("reklamIzniFormu.title", Rect{side, 180, wideW - 2 * side, 100});
+        at("reklamIzniFormu.text", Rect{56, textY, wideW - 112, textH});
+        at("reklamIzniFormu.hayir", Rect{side, answersY, answerW, 116});
+        at("reklamIzniFormu.evet", Rect{side + answerW + 32, answersY, answerW, 116});
+        at("reklamIzniFormu.hayirText", Rect{16, 0, answerW - 32, 116});
+        at("reklamIzniFormu.evetText", Rect{16, 0, answerW - 32, 116});
+        layout.arrange(formCard, Vec2{wideW, answersY + 116 + side}, std::move(wide));
+    }
     v.consentYes = GameOyna::textOf(s.find("reklamIzniFormu.evetText"));
     v.consentNo = GameOyna::textOf(s.find("reklamIzniFormu.hayirText"));
     v.consentForm = form;

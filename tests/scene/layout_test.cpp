@@ -216,7 +216,7 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
     // The tall cards take a landscape arrangement of their own, so their small text keeps most
     // of its size.
     for (const char* name : {"gizlilikPanel", "gamesAchievementsPanel", "gamesLeaderboardsPanel", "kontrolPanel",
-                             "istatistikPanel", "panelOyunBittiPuanli"}) {
+                             "istatistikPanel", "panelOyunBittiPuanli", "reklamIzniFormu"}) {
         object(name).setActive(true);
         EXPECT_GE(object(std::string(name) + ".card").worldScale().x, 0.75f) << name;
         object(name).setActive(false);
