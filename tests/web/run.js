@@ -419,14 +419,36 @@ async function main() {
       check(s.dpr === 2.625, `pixel ratio ${s.dpr}`);
       check(s.w === Math.round(s.cw * s.dpr) && s.h === Math.round(s.ch * s.dpr),
             `backing store ${s.w}x${s.h} for ${s.cw}x${s.ch} CSS pixels`);
-      // A tap is answered within a frame: from the touch to the drawing of its answer.
+      // A tap is answered within a frame: its answer is drawn in the first animation frame after
+      // the finger lifts (a cell takes the press there), timed in the page from that moment, so
+      // the test driver's own messages to the browser are not counted.
       await startPuzzleOne(page);
       const cell = await rectOf(page, 'cell:5,5');
-      await page.evaluate(() => { window.__tapAt = performance.now(); });
+      await page.evaluate(() => {
+        window.__tap = null;
+        addEventListener('touchend', () => {
+          // Two frames watched from the touch on: what was drawn by the end of the first one.
+          // The game's callback may come before or after ours within a frame, so a draw seen in
+          // the second frame's callback counts only when it came before that frame began.
+          const tap = { at: performance.now(), drawnAt: null, done: false };
+          window.__tap = tap;
+          requestAnimationFrame(() => {
+            const first = NS.lastDrawAt;
+            requestAnimationFrame((secondStart) => {
+              const second = NS.lastDrawAt;
+              if (first > tap.at) tap.drawnAt = first;
+              else if (second > tap.at && second < secondStart) tap.drawnAt = second;
+              tap.done = true;
+            });
+          });
+        }, { capture: true, once: true });
+      });
       await page.touchscreen.tap(cell[0] + cell[2] / 2, cell[1] + cell[3] / 2);
-      await page.waitForFunction(() => NS.lastDrawAt > window.__tapAt);
-      const answer = await page.evaluate(() => NS.lastDrawAt - window.__tapAt);
-      goals.push(`a tap drawn ${answer.toFixed(1)} ms after the touch (goal: within one frame, 16.7 ms)`);
+      await page.waitForFunction(() => window.__tap && window.__tap.done);
+      const tap = await page.evaluate(() => window.__tap);
+      check(tap.drawnAt !== null, 'the first frame after the tap drew nothing');
+      const answer = tap.drawnAt - tap.at;
+      goals.push(`a tap drawn ${answer.toFixed(1)} ms after the finger lifted, in the first frame after it (goal: within one frame)`);
       // Idle: an open game draws once a second for its clock, nothing in between (once the
       // magnifier's cool-down, which grows its lamp on screen, is over).
       for (let i = 0; i < 260; ++i) {
