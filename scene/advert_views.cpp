@@ -11,7 +11,10 @@
 #include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ninesquare::scene_parts {
 namespace {
@@ -149,6 +152,22 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) 
                   [network] { network->consentChosen(true); }, 40);
     captionButton(s, formCard, "reklamIzniFormu.hayir", Rect{48, 1120, 844, 116}, false, "reklamIzniFormu.hayirText",
                   [network] { network->consentChosen(false); }, 40);
+    {
+        // Landscape: the text in a wider, lower box and the two answers side by side below it,
+        // the refusal on the left as in every other pair of answers.
+        const float wideW = 1400, side = 48, textY = 290, textH = 460, answersY = textY + textH + 40;
+        const float answerW = (wideW - 2 * side - 32) * 0.5f;
+        std::vector<std::pair<GameObject*, Rect>> wide;
+        const auto at = [&](const std::string& name, Rect r) { wide.emplace_back(s.find(name), r); };
+        at("reklamIzniFormu.icon", Rect{(wideW - 120) * 0.5f, 50, 120, 120});
+        at("reklamIzniFormu.title", Rect{side, 180, wideW - 2 * side, 100});
+        at("reklamIzniFormu.text", Rect{56, textY, wideW - 112, textH});
+        at("reklamIzniFormu.hayir", Rect{side, answersY, answerW, 116});
+        at("reklamIzniFormu.evet", Rect{side + answerW + 32, answersY, answerW, 116});
+        at("reklamIzniFormu.hayirText", Rect{16, 0, answerW - 32, 116});
+        at("reklamIzniFormu.evetText", Rect{16, 0, answerW - 32, 116});
+        layout.arrange(formCard, Vec2{wideW, answersY + 116 + side}, std::move(wide));
+    }
     v.consentYes = GameOyna::textOf(s.find("reklamIzniFormu.evetText"));
     v.consentNo = GameOyna::textOf(s.find("reklamIzniFormu.hayirText"));
     v.consentForm = form;
@@ -202,10 +221,23 @@ void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels) 
         GameObject* privacy = captionButton(s, privacyCard, "reklamIzniAyarlariButton", Rect{48, close.y, w, close.h}, false,
                                             "reklamIzniAyarlariText", [starter] { starter->OpenPrivacyOptions(); }, 36);
         consent->_privacyButton = privacy;
-        consent->onPrivacyButtonRefreshed = [privacyClose, close, w, privacyCard](bool shown) {
-            const Rect r = shown ? Rect{privacyCard->rect().w - 48 - w, close.y, w, close.h} : close;
+        // Portrait: the two side by side at the card's foot (the close button alone in the middle);
+        // landscape: the privacy button above the close button in the card's left column.
+        const float cardW = privacyCard->rect().w;
+        auto shown = std::make_shared<bool>(false);
+        const auto place = [privacyClose, privacy, close, w, cardW, shown](Vec2 canvas) {
+            const bool landscape = canvas.x > canvas.y;
+            const Rect r = landscape ? privacyCloseWide() : *shown ? Rect{cardW - 48 - w, close.y, w, close.h} : close;
             privacyClose->setRect(r);
             if (GameObject* caption = privacyClose->child(0)) caption->setRect(Rect{16, 0, r.w - 32, r.h});
+            const Rect o = landscape ? privacyOptionsWide() : Rect{48, close.y, w, close.h};
+            privacy->setRect(o);
+            if (GameObject* caption = privacy->child(0)) caption->setRect(Rect{16, 0, o.w - 32, o.h});
+        };
+        layout.custom(place);
+        consent->onPrivacyButtonRefreshed = [place, shown, &s](bool required) {
+            *shown = required;
+            place(s.canvasSize());
         };
         // Its caption follows the interface language.
         privacy->addComponent<CatalogueCaption>(GameOyna::textOf(privacy), TextKey::reklamIzniAyarlari);

@@ -6,10 +6,13 @@
 #include "play/game_oyna.h"
 #include "scene/record_dump.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 #include "tools/bank_checker.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ninesquare::scene_parts {
 
@@ -94,6 +97,27 @@ void buildBankChecker(Scene& s, GameOyna& g) {
     k.yukleButton = captionButton(s, card, "kontrolPanel.YukleButtonBasildi", Rect{(cardW - loadW) * 0.5f, padY + padH + 44, loadW, 116},
                                   true, "kontrolPanel.yukleButtonText", [c] { c->YukleButtonBasildi(); }, 44.0f);
     k.yukleButtonText = s.find("kontrolPanel.yukleButtonText");
+
+    // Landscape: the board on the left of a wide card; on its right the title with the close
+    // button, then the arrows, the pad and the load button, centred on the board's middle.
+    const float side = 48.0f, columnX = side + boardSize + side, columnW = 9 * padW + 8 * padGap;
+    const float wideW = columnX + columnW + side, wideH = side + boardSize + side;
+    const float stackH = rowH + 48 + padH + 48 + 116;
+    const float stackY = side + boardSize * 0.5f - stackH * 0.5f;
+    const float wideRowY = stackY, widePadY = stackY + rowH + 48, wideLoadY = widePadY + padH + 48;
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    const auto at = [&](const std::string& name, Rect r) { wide.emplace_back(s.find(name), r); };
+    at("kontrolPanel.board", Rect{side, side, boardSize, boardSize});
+    at("kontrolPanel.title", Rect{columnX + 116, 24, columnW - 232, 100});
+    at("kontrolPanel.KontrolPaneliKapat", Rect{wideW - closeSide - 24, 28, closeSide, closeSide});
+    at("kontrolPanel.OncekiButtonBasildi", Rect{columnX, wideRowY, 150, rowH});
+    at("kontrolPanel.SonrakiButtonBasildi", Rect{columnX + columnW - 150, wideRowY, 150, rowH});
+    at("kontrolPanel.sudokuNoText", Rect{columnX + 172, wideRowY, columnW - 344, rowH});
+    for (int d = 1; d <= 9; ++d)
+        at("kontrolPanel.pad:" + std::to_string(d),
+           Rect{columnX + static_cast<float>(d - 1) * (padW + padGap), widePadY, padW, padH});
+    at("kontrolPanel.YukleButtonBasildi", Rect{columnX + (columnW - loadW) * 0.5f, wideLoadY, loadW, 116});
+    SceneLayout::of(s).arrange(card, Vec2{wideW, wideH}, std::move(wide));
 }
 
 }  // namespace ninesquare::scene_parts

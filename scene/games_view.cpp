@@ -8,12 +8,15 @@
 #include "play/game_oyna.h"
 #include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 
 #include <array>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ninesquare::scene_parts {
 namespace {
@@ -267,6 +270,19 @@ void buildAchievementsScreen(Scene& s, GameObject* layer, GamesScreens& screens)
         r.track = &track->gameObject();
         r.fill = &box(s, r.track, name + ".fill", Rect{0, 0, 0, 18}, ink::kBar, 9.0f)->gameObject();
     }
+    // Landscape: the rows in two columns (the first eight on the left), the title centred over
+    // both and the close button at the wide card's corner.
+    constexpr int kLeftRows = (kAchievementRows + 1) / 2;
+    const float wideW = 24 + 2 * w + 24 + 24, wideH = top + kLeftRows * (h + gap) - gap + 32;
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    for (int i = 0; i < kAchievementRows; ++i) {
+        const int column = i / kLeftRows, row = i % kLeftRows;
+        wide.emplace_back(screens.achievementRows[static_cast<std::size_t>(i)].row,
+                          Rect{24 + static_cast<float>(column) * (w + 24), top + static_cast<float>(row) * (h + gap), w, h});
+    }
+    wide.emplace_back(&screens.achievementsTitle->gameObject(), Rect{140, 24, wideW - 280, 110});
+    wide.emplace_back(s.find("gamesAchievementsPanel.close"), Rect{wideW - 92 - 24, 24, 92, 92});
+    SceneLayout::of(s).arrange(card, Vec2{wideW, wideH}, std::move(wide));
 }
 
 void buildLeaderboardsScreen(Scene& s, GameObject* layer, GamesScreens& screens) {
@@ -303,6 +319,29 @@ void buildLeaderboardsScreen(Scene& s, GameObject* layer, GamesScreens& screens)
                          TextStyle{40, ink::kMuted, true})->gameObject();
     screens.gap->setActive(false);
     screens.empty = label(s, card, "gamesLeaderboardsPanel.empty", Rect{48, 600, w, 200}, "", TextStyle{42, ink::kMuted, false});
+
+    // Landscape: the best ten in two columns of five under the tabs, the player's own row
+    // below the first column after its gap, on a card wide enough for both.
+    constexpr int kColumnRows = kBoardRows / 2;
+    const float wideW = 48 + 2 * w + 24 + 48;
+    const float ownY = top + kColumnRows * (h + gap) + 56.0f;
+    const float wideH = ownY + h + 40;
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    for (int i = 0; i < kBoardRows; ++i) {
+        const int column = i / kColumnRows, row = i % kColumnRows;
+        wide.emplace_back(screens.boardRows[static_cast<std::size_t>(i)].row,
+                          Rect{48 + static_cast<float>(column) * (w + 24), top + static_cast<float>(row) * (h + gap), w, h});
+    }
+    wide.emplace_back(screens.boardRows[kBoardRows].row, Rect{48, ownY, w, h});
+    wide.emplace_back(screens.gap, Rect{48, ownY - 62.0f, w, 56});
+    const float tabsX = (wideW - (2 * tabW + 24)) * 0.5f;
+    for (int t = 0; t < 2; ++t)
+        wide.emplace_back(screens.tabs[static_cast<std::size_t>(t)].button,
+                          Rect{tabsX + static_cast<float>(t) * (tabW + 24), 150, tabW, 104});
+    wide.emplace_back(&screens.empty->gameObject(), Rect{48, 400, wideW - 96, 200});
+    wide.emplace_back(&screens.boardsTitle->gameObject(), Rect{140, 24, wideW - 280, 110});
+    wide.emplace_back(s.find("gamesLeaderboardsPanel.close"), Rect{wideW - 92 - 24, 24, 92, 92});
+    SceneLayout::of(s).arrange(card, Vec2{wideW, wideH}, std::move(wide));
 }
 
 }  // namespace

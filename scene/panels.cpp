@@ -76,9 +76,11 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
     const float top = 150.0f, gap = 16.0f, w = card->rect().w - 80;
     float y = top;
     // Landscape: the entries in two columns of five on a wider, lower card, at their full size.
+    // The columns share their rows: each row is as tall as its taller entry and both entries sit
+    // centred in it, so the captions of a row read on one line.
     const float columnGap = 32.0f, wideW = 40 + 2 * w + columnGap + 40;
     std::vector<std::pair<GameObject*, Rect>> wide;
-    std::array<float, 2> columnY{top, top};
+    std::array<float, 5> rowH{};
     std::size_t index = 0;
     for (const Entry& e : entries) {
         // The games-service entry reads on two lines in most languages: its row is taller, so
@@ -93,15 +95,20 @@ void buildMenu(Scene& s, GameOyna& g, GameObject* layer) {
         TextStyle caption{twoLines ? 34.0f : 38.0f, ink::kTitle, true, HAlign::Left, VAlign::Middle, true};
         g.*(e.text) = textObject(s, b, e.textName, Rect{116, 0, w - 140, h}, caption);
         y += h + gap;
-        const std::size_t column = index++ < 5 ? 0 : 1;
-        wide.emplace_back(b, Rect{40 + static_cast<float>(column) * (w + columnGap), columnY[column], w, h});
-        columnY[column] += h + gap;
+        const std::size_t column = index / 5, row = index % 5;
+        ++index;
+        rowH[row] = std::max(rowH[row], h);
+        wide.emplace_back(b, Rect{40 + static_cast<float>(column) * (w + columnGap), 0, w, h});
     }
-    // The shorter column spreads its rows so both end on one line.
-    const std::size_t longer = columnY[0] >= columnY[1] ? 0 : 1;
-    const float spare = (columnY[longer] - columnY[1 - longer]) / 4.0f;
-    for (std::size_t i = 0; i < 5; ++i) wide[(1 - longer) * 5 + i].second.y += spare * static_cast<float>(i);
-    const float wideH = columnY[longer] - gap + 40;
+    float rowY = top;
+    for (std::size_t row = 0; row < 5; ++row) {
+        for (std::size_t column = 0; column < 2; ++column) {
+            Rect& r = wide[column * 5 + row].second;
+            r.y = rowY + (rowH[row] - r.h) * 0.5f;
+        }
+        rowY += rowH[row] + gap;
+    }
+    const float wideH = rowY - gap + 40;
     wide.emplace_back(s.find("menuPanel.title"), Rect{140, 24, wideW - 280, 110});
     wide.emplace_back(s.find("menuPanel.close"), Rect{wideW - 92 - 24, 24, 92, 92});
     std::vector<std::pair<GameObject*, Rect>> tall;
@@ -378,6 +385,24 @@ void buildScorePanel(Scene& s, GameOyna& g, GameObject* layer) {
                "panelOyunBittiPuanli:2", "puanPanelSagButtonText", [c] { c->OyunBittiPanelKapat(2); });
     g.puanPanelSolButtonText = s.find("puanPanelSolButtonText");
     g.puanPanelSagButtonText = s.find("puanPanelSagButtonText");
+
+    // Landscape: the verdict (the icon, the headline and the message) centred in a column on the
+    // left, the score's rows and the two answers on the right, below the close button's corner.
+    const float side = 48.0f, leftW = 760.0f, rowsX = side + leftW + side, rowsY = 140.0f;
+    const float rowsH = y;  // the rows' own height (their element's rect is taller)
+    const float wideW = rowsX + 860 + side, wideH = rowsY + rowsH + 40 + 116 + side;
+    const float verdictY = (wideH - (412 - 40)) * 0.5f - 40;  // the block from the icon's top to the message's foot
+    const float answerW = (940 - 48 * 2 - 32) * 0.5f, answersX = rowsX + (860 - (2 * answerW + 32)) * 0.5f;
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    const auto at = [&](GameObject* o, Rect r) { wide.emplace_back(o, r); };
+    at(&icon->gameObject(), Rect{side + (leftW - 130) * 0.5f, verdictY + 40, 130, 130});
+    at(g.tebriklerText, Rect{side, verdictY + 180, leftW, 90});
+    at(g.puanPanelMetinText, Rect{side, verdictY + 272, leftW, 140});
+    at(rows, Rect{rowsX, rowsY, 860, rowsH});
+    at(s.find("panelOyunBittiPuanli:1"), Rect{answersX, rowsY + rowsH + 40, answerW, 116});
+    at(s.find("panelOyunBittiPuanli:2"), Rect{answersX + answerW + 32, rowsY + rowsH + 40, answerW, 116});
+    at(s.find("panelOyunBittiPuanli:3"), Rect{wideW - 92 - 24, 24, 92, 92});
+    SceneLayout::of(s).arrange(card, Vec2{wideW, wideH}, std::move(wide));
 }
 
 void buildMessage(Scene& s, GameOyna& g, GameObject* layer) {
@@ -429,6 +454,32 @@ void buildPrivacy(Scene& s, GameOyna& g, GameObject* layer) {
     captionButton(s, card, "gizlilikPanel.gizlilikClose", Rect{260, 1560, 500, 116}, true, "gizlilikPanelCloseButtonText",
                   [c] { c->MenudenSecilenPanelCloseButtonuBasildi("gizlilikClose"); });
     g.gizlilikPanelCloseButtonText = s.find("gizlilikPanelCloseButtonText");
+
+    // Landscape: a wider, lower card, the tabs and the close button in a column on the left (the
+    // privacy options button, where shown, above the close button), the text reflowed into the
+    // wide viewport on the right and scrolling as before.
+    const float wideW = kPrivacyWide.x, wideH = kPrivacyWide.y, side = 48, columnW = tabW;
+    const float viewX = side + columnW + 40;
+    const Rect wideView{viewX, side, wideW - viewX - 24 - 30 - side, wideH - 2 * side};
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    const auto at = [&](GameObject* o, Rect r) { wide.emplace_back(o, r); };
+    at(s.find("gizlilikPanel.gizlilikGizlilik"), Rect{side, side, columnW, 104});
+    at(s.find("gizlilikPanel.gizlilikSartlar"), Rect{side, side + 104 + 24, columnW, 104});
+    at(s.find("gizlilikPanel.gizlilikClose"), privacyCloseWide());
+    at(g.gizlilikPanelCloseButtonText, Rect{16, 0, columnW - 32, 116});
+    at(viewport, wideView);
+    at(g.GizlilikMetni_Text, Rect{28, 0, wideView.w - 56, 9000});
+    at(g.gizlilikScroolBar, Rect{wideW - side - 30, wideView.y, 30, wideView.h});
+    std::vector<std::pair<GameObject*, Rect>> tall;
+    for (const auto& [o, r] : wide) tall.emplace_back(o, o->rect());
+    SceneLayout& layout = SceneLayout::of(s);
+    layout.setLandscapeSize(card, Vec2{wideW, wideH});
+    auto* fit = body->gameObject().getComponent<FitTextHeight>();
+    layout.custom([wide, tall, fit, view, wideView](Vec2 canvas) {
+        const bool landscape = canvas.x > canvas.y;
+        for (const auto& [o, r] : landscape ? wide : tall) o->setRect(r);
+        fit->refit(landscape ? wideView.h : view.h);
+    });
 }
 
 void buildRewardPicture(Scene& s, GameOyna& g, GameObject* layer) {

@@ -42,6 +42,12 @@ public:
     bool needsFrames() const override;
     // The estimated height of `text` wrapped at `width` with glyphs of `fontSize`.
     static float estimateHeight(const std::string& text, float width, float fontSize);
+    // Fits the text again on the next frame for a viewport of `minHeight` (a layout that gave
+    // the text another width or its viewport another height).
+    void refit(float minHeight) {
+        minHeight_ = minHeight;
+        once_ = false;
+    }
 
 private:
     void fit();

@@ -100,6 +100,15 @@ void SceneLayout::setLandscapeSize(GameObject* card, Vec2 size) {
         if (e.object == card && e.kind == Kind::Card) e.landscapeSize = size;
 }
 
+void SceneLayout::arrange(GameObject* card, Vec2 size, std::vector<std::pair<GameObject*, Rect>> wide) {
+    setLandscapeSize(card, size);
+    std::vector<std::pair<GameObject*, Rect>> tall;
+    for (const auto& [o, r] : wide) tall.emplace_back(o, o->rect());
+    custom([wide = std::move(wide), tall = std::move(tall)](Vec2 canvas) {
+        for (const auto& [o, r] : canvas.x > canvas.y ? wide : tall) o->setRect(r);
+    });
+}
+
 void SceneLayout::keepRight(GameObject* o) {
     Entry e;
     e.object = o;

@@ -16,6 +16,7 @@
 #include "platform/engine/engine.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace ninesquare {
@@ -60,6 +61,9 @@ public:
     // A card registered with card() that takes another size in landscape (its builder lays
     // its children out again for it, with custom()).
     void setLandscapeSize(GameObject* card, Vec2 size);
+    // A card's landscape arrangement: the card takes `size` and each object its rect of `wide`
+    // (in the card's units); portrait puts them back where they are now.
+    void arrange(GameObject* card, Vec2 size, std::vector<std::pair<GameObject*, Rect>> wide);
     // Keeps its distance to the canvas's right edge (a close button of a full-screen card).
     void keepRight(GameObject* o);
     // Anything else: called with the new canvas after the objects are placed.

@@ -19,6 +19,11 @@ void buildAdvertPanels(Scene& s, GameOyna& g, GameObject* layer);
 // controllers and their bindings, above everything else (scene/advert_views.cpp). `panels` is
 // the layer of the panels over the board.
 void buildAdverts(Scene& s, GameOyna& g, GameObject* layer, GameObject* panels);
+// The privacy card in landscape: its size, and its close and privacy options buttons at the
+// foot of the column on its left (the adverts' part adds the second where consent applies).
+inline constexpr Vec2 kPrivacyWide{1800.0f, 1000.0f};
+inline Rect privacyCloseWide() { return Rect{48.0f, kPrivacyWide.y - 48.0f - 116.0f, 450.0f, 116.0f}; }
+inline Rect privacyOptionsWide() { return Rect{48.0f, kPrivacyWide.y - 48.0f - 2 * 116.0f - 24.0f, 450.0f, 116.0f}; }
 // The how-to-play tutorial over the board screen, built after the board (scene/tutorial_view.cpp).
 void buildTutorial(Scene& s, GameOyna& g, GameObject* layer);
 // The statistics panel (scene/statistics_view.cpp).

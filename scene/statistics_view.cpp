@@ -3,6 +3,7 @@
 // that fills them from the store.
 #include "play/game_oyna.h"
 #include "scene/scene_kit.h"
+#include "scene/scene_layout.h"
 #include "scene/scene_parts.h"
 #include "screens/statistics.h"
 
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ninesquare::scene_parts {
 namespace {
@@ -113,6 +116,24 @@ void buildStatistics(Scene& s, GameOyna& g, GameObject* layer) {
             y += rowH + rowGap;
         }
     }
+
+    // Landscape: the table turned, one row per difficulty with its name on the left and its six
+    // tiles beside it, on a wide card that keeps the tiles at their size.
+    const float wideW = 2 * left + 7 * colW + 6 * gap, wideH = headTop + 4 * rowH + 3 * rowGap + left;
+    std::vector<std::pair<GameObject*, Rect>> wide;
+    for (int d = 1; d <= 4; ++d) {
+        const std::size_t k = static_cast<std::size_t>(d - 1);
+        const float y = headTop + static_cast<float>(k) * (rowH + rowGap);
+        wide.emplace_back(s.find("istatistikPanel.header:" + std::to_string(d)), Rect{left, y + (rowH - headH) * 0.5f, colW, headH});
+        float x = left + colW + gap;
+        for (const Row& r : rows) {
+            wide.emplace_back(s.find(std::string(prefixes[k]) + r.suffix + ".tile"), Rect{x, y, colW, rowH});
+            x += colW + gap;
+        }
+    }
+    wide.emplace_back(g.IstatistikPanelBaslikText, Rect{140, 24, wideW - 280, 110});
+    wide.emplace_back(s.find("istatistikPanel.istatistik"), Rect{wideW - side - 24, 24, side, side});
+    SceneLayout::of(s).arrange(card, Vec2{wideW, wideH}, std::move(wide));
 }
 
 }  // namespace ninesquare::scene_parts

@@ -440,6 +440,49 @@ TEST_F(Consent, ConsentGivenLaterFromThePrivacyOptionsStartsTheAdverts) {
     EXPECT_TRUE(g->RewardedAdController_->IsAdReady());
 }
 
+TEST_F(Consent, ThePrivacyOptionsButtonTakesItsPlaceOnTheWideCardAndBack) {
+    store.setInt("reklam_izni", 2);
+    startGame();
+    frames(30);
+    press("menuButton");
+    frames(30);
+    press("menuPanel.gizlilik");
+    frames(30);
+    ASSERT_TRUE(shown("reklamIzniAyarlariButton"));
+    const Rect tallOptions = object("reklamIzniAyarlariButton").worldRect();
+    const Rect tallClose = object("gizlilikPanel.gizlilikClose").worldRect();
+    EXPECT_EQ(tallOptions.y, tallClose.y) << "side by side at the card's foot";
+    EXPECT_LT(tallOptions.x + tallOptions.w, tallClose.x);
+
+    // Landscape: one above the other in the card's left column, both on the card.
+    scene->setCanvasSize({kLandscapeWidth, kLandscapeHeight});
+    frames(1);
+    const Rect card = object("gizlilikPanel.card").worldRect();
+    const Rect options = object("reklamIzniAyarlariButton").worldRect();
+    const Rect close = object("gizlilikPanel.gizlilikClose").worldRect();
+    for (const Rect& r : {options, close}) {
+        EXPECT_GE(r.x, card.x);
+        EXPECT_GE(r.y, card.y);
+        EXPECT_LE(r.x + r.w, card.x + card.w);
+        EXPECT_LE(r.y + r.h, card.y + card.h);
+    }
+    EXPECT_EQ(options.x, close.x);
+    EXPECT_LT(options.y + options.h, close.y);
+    const Rect caption = object("gizlilikPanelCloseButtonText").worldRect();
+    EXPECT_LE(caption.x + caption.w, close.x + close.w) << "the caption stays on its button";
+    // Back in portrait both return to the foot of the card, and the button still opens the form.
+    scene->setCanvasSize({kCanvasWidth, kCanvasHeight});
+    frames(1);
+    EXPECT_EQ(object("reklamIzniAyarlariButton").worldRect(), tallOptions);
+    EXPECT_EQ(object("gizlilikPanel.gizlilikClose").worldRect(), tallClose);
+    scene->setCanvasSize({kLandscapeWidth, kLandscapeHeight});
+    frames(1);
+    const Vec2 at = object("reklamIzniAyarlariButton").worldRect().centre();
+    EXPECT_EQ(scene->click(at.x, at.y), &object("reklamIzniAyarlariButton"));
+    frames(1);
+    EXPECT_TRUE(shown("reklamIzniFormu"));
+}
+
 TEST_F(Consent, TheServiceStartsOnceWhenConsentAllowsItBeforeAndAfterGathering) {
     store.setInt("reklam_izni", 1);
     startGame();

@@ -96,5 +96,45 @@ TEST_F(KeyboardTest, ADialogsMainButtonTakesEnterAtOnceAndAPanelWithoutOneKeepsI
     }
 }
 
+// The cards laid out anew for the wide canvas read top to bottom, a row left to right: the menu's
+// two columns row by row, the privacy card's column before its close button, the answers of a
+// pair left to right.
+TEST_F(KeyboardTest, TheWideCardsReadTopToBottomAndEachRowLeftToRight) {
+    startPlaying();
+    scene->setCanvasSize({kLandscapeWidth, kLandscapeHeight});
+    frames(1);
+    struct Case {
+        const char* panel;
+        std::vector<std::string> stops;
+    };
+    const Case cases[] = {
+        {"menuPanel",
+         {"menuPanel.close", "menuPanel.yeniOyunBaslat", "menuPanel.oyVer", "menuPanel.nasilOynanir", "menuPanel.paylas",
+          "menuPanel.istatistik", "menuPanel.dilsecimi", "menuPanel.googlePlaySiralama", "menuPanel.gizlilik",
+          "menuPanel.oyunHakkinda", "menuPanel.ExitGame"}},
+        // The left column (the tabs over the close button), then the text's bar on the right.
+        {"gizlilikPanel",
+         {"gizlilikPanel.gizlilikGizlilik", "gizlilikPanel.gizlilikSartlar", "gizlilikPanel.gizlilikClose",
+          "gizlilikScroolBar"}},
+        {"panelOyunBittiPuanli", {"panelOyunBittiPuanli:3", "panelOyunBittiPuanli:1", "panelOyunBittiPuanli:2"}},
+        {"reklamIzniFormu", {"reklamIzniFormu.hayir", "reklamIzniFormu.evet"}},
+        {"gamesLeaderboardsPanel",
+         {"gamesLeaderboardsPanel.close", "gamesLeaderboardsPanel.tab:1", "gamesLeaderboardsPanel.tab:2"}},
+        {"kontrolPanel",
+         {"kontrolPanel.KontrolPaneliKapat", "kontrolPanel.OncekiButtonBasildi", "kontrolPanel.SonrakiButtonBasildi",
+          "kontrolPanel.pad:1", "kontrolPanel.pad:2", "kontrolPanel.pad:3", "kontrolPanel.pad:4", "kontrolPanel.pad:5",
+          "kontrolPanel.pad:6", "kontrolPanel.pad:7", "kontrolPanel.pad:8", "kontrolPanel.pad:9",
+          "kontrolPanel.YukleButtonBasildi"}},
+    };
+    for (const Case& c : cases) {
+        object(c.panel).setActive(true);
+        frames(1);
+        EXPECT_EQ(top(), c.panel);
+        EXPECT_EQ(stops(), c.stops) << c.panel;
+        object(c.panel).setActive(false);
+        frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace ninesquare::testing

@@ -201,7 +201,47 @@ TEST_F(LayoutTest, OnTheWideCanvasEveryGroupAndPanelLiesInsideAndTheControlsDoNo
     EXPECT_EQ(world("menuPanel.ExitGame").y + world("menuPanel.ExitGame").h,
               world("menuPanel.oyunHakkinda").y + world("menuPanel.oyunHakkinda").h);
     EXPECT_GT(world("menuPanel.oyVer").x, world("menuPanel.yeniOyunBaslat").x + world("menuPanel.yeniOyunBaslat").w);
+    // The two columns share their rows: the entries of a row are centred on one line.
+    const char* left[] = {"yeniOyunBaslat", "nasilOynanir", "istatistik", "googlePlaySiralama", "oyunHakkinda"};
+    const char* right[] = {"oyVer", "paylas", "dilsecimi", "gizlilik", "ExitGame"};
+    for (std::size_t row = 0; row < 5; ++row) {
+        const Rect l = world(std::string("menuPanel.") + left[row]), r = world(std::string("menuPanel.") + right[row]);
+        EXPECT_NEAR(l.centre().y, r.centre().y, 0.5f) << "row " << row;
+        if (row > 0) {
+            const Rect above = world(std::string("menuPanel.") + left[row - 1]);
+            EXPECT_GT(l.y, above.y + above.h) << "row " << row << " lies below the one above";
+        }
+    }
     object("menuPanel").setActive(false);
+    // The tall cards take a landscape arrangement of their own, so their small text keeps most
+    // of its size.
+    for (const char* name : {"gizlilikPanel", "gamesAchievementsPanel", "gamesLeaderboardsPanel", "kontrolPanel",
+                             "istatistikPanel", "panelOyunBittiPuanli", "reklamIzniFormu"}) {
+        object(name).setActive(true);
+        EXPECT_GE(object(std::string(name) + ".card").worldScale().x, 0.75f) << name;
+        object(name).setActive(false);
+    }
+    // The achievements in two columns, the first row of each on one line.
+    const Rect first = world("gamesAchievementsPanel.row:1"), second = world("gamesAchievementsPanel.row:9");
+    EXPECT_EQ(first.y, second.y);
+    EXPECT_GT(second.x, first.x + first.w);
+    const Rect last = world("gamesAchievementsPanel.row:15");
+    EXPECT_TRUE(inside(last, world("gamesAchievementsPanel.card")));
+    // The bank checker's board beside its pad, the pad's digits in one row.
+    const Rect checkerBoard = world("kontrolPanel.board"), checkerPad = unite({world("kontrolPanel.pad:1"), world("kontrolPanel.pad:9")});
+    EXPECT_LT(checkerBoard.x + checkerBoard.w, checkerPad.x);
+    EXPECT_EQ(world("kontrolPanel.pad:1").y, world("kontrolPanel.pad:9").y);
+    EXPECT_TRUE(inside(world("kontrolPanel.YukleButtonBasildi"), world("kontrolPanel.card")));
+    // The privacy text reflows into a wider viewport beside its bar, the tabs and the close
+    // button in a column on its left.
+    const Rect view = world("gizlilikPanel.viewport"), bar = world("gizlilikScroolBar");
+    const Rect terms = world("gizlilikPanel.gizlilikSartlar"), closeRect = world("gizlilikPanel.gizlilikClose");
+    EXPECT_GT(view.w, world("gizlilikPanel.gizlilikGizlilik").w * 2.0f) << "a wide viewport";
+    EXPECT_LT(view.x + view.w, bar.x);
+    EXPECT_GT(view.x, terms.x + terms.w);
+    EXPECT_GT(closeRect.y, terms.y + terms.h);
+    EXPECT_EQ(closeRect.x, terms.x);
+    EXPECT_TRUE(inside(closeRect, world("gizlilikPanel.card")));
     for (GameObject* p : panels) {
         const bool was = p->activeSelf();
         p->setActive(true);
