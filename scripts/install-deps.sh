@@ -28,6 +28,8 @@ fi
 if [ "$mode" = test ]; then
   pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev
          xvfb                             # bench_app starts its own X server for the window figures
+                                          # (its presses go through XTEST with Xlib alone: the
+                                          # headers come with libsdl2-dev's libx11-dev)
          appstream desktop-file-utils    # the package test validates the metadata and the entry
          clang)                           # the fuzz targets
   # libFuzzer's runtime, for the fuzz targets (Debian 12 names it by the LLVM version).

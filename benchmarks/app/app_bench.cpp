@@ -2,14 +2,15 @@
 //   start to first frame, headless and in a window under Xvfb (median of 10 runs each);
 //   CPU share of one core while the window shows a static scene; peak resident memory;
 //   an open game: during the magnifier's cool-down (at 540x960 and 1080x1920) and after it
-//   (CPU share and wake-ups a second), one cell press with its pulse (CPU time, pixels drawn),
+//   (CPU share and wake-ups a second), cell presses with their pulses (CPU time, pixels drawn),
 //   under the default renderer, the software one and the accelerated one.
 // CPU time is read from the scheduler's nanosecond counters of every thread
 // (/proc/PID/task/*/schedstat), wake-ups from their voluntary context switches (each time a
 // thread went to sleep and was woken; preemption while running is not a wake-up).
-// Usage: bench_app [--idle-seconds N] [--runs N] [--binary PATH]. Without DISPLAY it starts its
-// own Xvfb.
+// Usage: bench_app [--idle-seconds N] [--runs N] [--presses N] [--binary PATH]. Without DISPLAY
+// it starts its own Xvfb.
 #include "platform/memory_store.h"
+#include "platform/sqlite/sqlite_store.h"
 #include "scene/scene_builder.h"
 #include "storage/player_prefs_manager.h"
 
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <signal.h>
@@ -34,11 +36,25 @@
 #include <unistd.h>
 #include <vector>
 
+#include <X11/Xlib.h>
+#include <X11/Xlibint.h>
+#include <X11/extensions/xtestconst.h>
+#include <X11/extensions/xtestproto.h>
+#undef min  // Xlibint.h's own, in the way of std::min and std::max
+#undef max
+
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double kPressSpan = 1.5;  // seconds from a press to the end of its figures
+
+int& presses() {
+    static int n = 6;
+    return n;
+}
 
 std::string& binaryPath() {
     static std::string path = NINESQUARE_BINARY;
@@ -199,6 +215,39 @@ private:
     std::thread thread_;
 };
 
+// Moves the pointer to (x, y) on the root window and clicks the left button there, through the
+// X server's XTEST extension: the server makes the events as if from the real pointer, so they
+// reach the window the way a player's click does. The three requests are written straight into
+// Xlib's request buffer, which needs nothing beyond Xlib itself.
+bool clickAt(const std::string& display, int x, int y) {
+    ::Display* d = XOpenDisplay(display.c_str());
+    if (!d) return false;
+    int opcode = 0, firstEvent = 0, firstError = 0;
+    const bool ok = XQueryExtension(d, XTestExtensionName, &opcode, &firstEvent, &firstError) != 0;
+    if (ok) {
+        const auto fake = [&](int type, int detail, int rootX, int rootY) {
+            LockDisplay(d);
+            auto* req = static_cast<xXTestFakeInputReq*>(_XGetRequest(d, static_cast<CARD8>(opcode), sz_xXTestFakeInputReq));
+            std::memset(req, 0, sz_xXTestFakeInputReq);
+            req->reqType = static_cast<CARD8>(opcode);
+            req->xtReqType = X_XTestFakeInput;
+            req->length = sz_xXTestFakeInputReq >> 2;
+            req->type = static_cast<BYTE>(type);
+            req->detail = static_cast<BYTE>(detail);
+            req->root = None;  // the default screen's root
+            req->rootX = static_cast<INT16>(rootX);
+            req->rootY = static_cast<INT16>(rootY);
+            UnlockDisplay(d);
+        };
+        fake(MotionNotify, 0, x, y);  // detail 0: an absolute position
+        fake(ButtonPress, Button1, 0, 0);
+        fake(ButtonRelease, Button1, 0, 0);
+        XSync(d, False);
+    }
+    XCloseDisplay(d);
+    return ok;
+}
+
 // The centre of a board cell in canvas units, from the game's own scene.
 ninesquare::Vec2 cellCentre(const char* name) {
     ninesquare::MemoryStore store;
@@ -217,6 +266,21 @@ ninesquare::Vec2 cellCentre(const char* name) {
     return c;
 }
 
+// The fifth cell press of a day grants the daily reward and opens its panel over the board, and
+// the presses after it would only reach the panel: the player has taken today's reward already.
+void claimTodaysReward(const std::string& prefs) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char mmddyy[40];
+    std::snprintf(mmddyy, sizeof mmddyy, "%02d%02d%02d", local.tm_mon + 1, local.tm_mday, local.tm_year % 100);
+    ninesquare::StoreOpenResult opened = ninesquare::SqliteStore::open(prefs);
+    ninesquare::PlayerPrefsManager::setStore(opened.store.get());
+    ninesquare::PlayerPrefsManager::SetGunlukOdul(1, mmddyy);
+    opened.store->commit();
+    ninesquare::PlayerPrefsManager::setStore(nullptr);
+}
+
 // An open game in the window: a new player chooses puzzle 1 and closes the first-run
 // settings, then the window is left alone; the magnifier cool-down runs its first 20 s.
 void openGame(const std::string& dir, const std::string& name, const std::vector<std::string>& env, int w, int h,
@@ -227,8 +291,10 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
         out << "press puzzle:1\npress ayarlarPanel.Close\n";
     }
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const std::string prefs = dir + "/" + name + "-" + size + ".db";
+    if (press) claimTodaysReward(prefs);
     const auto t0 = Clock::now();
-    Child c = spawn({"--prefs", dir + "/" + name + "-" + size + ".db", "--size", size, "--script", script}, env, true);
+    Child c = spawn({"--prefs", prefs, "--size", size, "--script", script}, env, true);
     if (c.pid < 0) return;
     LogReader log(c.out);
     const auto since = [&] { return std::chrono::duration<double>(Clock::now() - t0).count(); };
@@ -267,32 +333,41 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
                         name.c_str(), size.c_str(), idleSeconds, cpu, wakes);
         }
         if (press) {
-            sleepUntil(23.5);  // after the cool-down: the press and its pulse alone
+            sleepUntil(23.5);  // after the cool-down: the presses and their pulses alone
+            // The same span without a press first: the clock's ticks that fall in it are in
+            // every press's figure too.
+            double tickCpu = 0, tickWakes = 0;
+            measure(kPressSpan, tickCpu, tickWakes);
+            const double tickMs = tickCpu / 100.0 * kPressSpan * 1000.0;
             // Presses through the X server, as a player's clicks arrive: the middle cell first
-            // (its pulse sizes are drawn for the first time), then a cell beside it.
+            // (its pulse sizes are drawn for the first time), then the cell beside it and back.
             const float k = std::min(w / 1080.0f, h / 1920.0f);
-            int which = 0;
-            for (const char* cell : {"cell:5,5", "cell:4,5"}) {
-                const ninesquare::Vec2 p = cellCentre(cell);
+            std::vector<double> later;
+            for (int i = 0; i < presses(); ++i) {
+                const ninesquare::Vec2 p = cellCentre(i % 2 == 0 ? "cell:5,5" : "cell:4,5");
                 const int x = (1080 - w) / 2 + static_cast<int>(std::lround((w - 1080 * k) / 2 + p.x * k));
                 const int y = (1920 - h) / 2 + static_cast<int>(std::lround((h - 1920 * k) / 2 + p.y * k));
                 const Usage u0 = usageOf(c.pid);
                 const long long px0 = log.pixels();
-                const std::string cmd = "DISPLAY=" + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") +
-                                        " xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
-                                        " click 1 >/dev/null 2>&1";
-                const int rc = std::system(cmd.c_str());
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                const char* shown = std::getenv("DISPLAY");
+                const bool clicked = clickAt(shown ? shown : "", x, y);
+                std::this_thread::sleep_for(std::chrono::duration<double>(kPressSpan));
                 const Usage u1 = usageOf(c.pid);
-                if (rc != 0) {
-                    std::printf("cell press: xdotool failed\n");
+                if (!clicked) {
+                    std::printf("cell press: the X server has no XTEST extension\n");
                     break;
                 }
-                std::printf("%s cell press with its pulse (%s, %s): %.2f ms CPU (goal 3 ms), %lld pixels drawn "
+                const double ms = (u1.cpuNs - u0.cpuNs) / 1e6;
+                if (i > 0) later.push_back(ms);
+                std::printf("%s cell press %d with its pulse (%s, %s): %.2f ms CPU (goal 3 ms), %lld pixels drawn "
                             "(%.1f whole windows)\n",
-                            which++ == 0 ? "first" : "a later", name.c_str(), size.c_str(), (u1.cpuNs - u0.cpuNs) / 1e6,
-                            log.pixels() - px0, static_cast<double>(log.pixels() - px0) / (static_cast<double>(w) * h));
+                            i == 0 ? "first" : "later", i + 1, name.c_str(), size.c_str(), ms, log.pixels() - px0,
+                            static_cast<double>(log.pixels() - px0) / (static_cast<double>(w) * h));
             }
+            if (!later.empty())
+                std::printf("later cell presses (%s, %s): median %.2f ms CPU over %zu (goal 3 ms); the same %.1f s "
+                            "without a press (the clock's ticks): %.2f ms\n",
+                            name.c_str(), size.c_str(), median(later), later.size(), kPressSpan, tickMs);
         }
         std::printf("window peak RSS (open game, %s, %s): %.1f MB (goal 80 MB)\n", name.c_str(), size.c_str(),
                     peakKb(c.pid) / 1024.0);
@@ -359,6 +434,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--idle-seconds") == 0) idleSeconds = std::max(1.0, std::atof(argv[i + 1]));
         if (std::strcmp(argv[i], "--binary") == 0) binaryPath() = argv[i + 1];
+        if (std::strcmp(argv[i], "--presses") == 0) presses() = std::max(1, std::atoi(argv[i + 1]));
     }
     char dirTemplate[] = "/tmp/ninesquare-bench-XXXXXX";
     const std::string dir = mkdtemp(dirTemplate) ? dirTemplate : "/tmp";

@@ -1,8 +1,9 @@
 // The real window under an Xvfb of its own: it comes back where and as big as it was left, a
 // placement that fits no screen (or is damaged) gives the default, and F11 goes to full screen
-// and back to the same windowed size. The test moves the window from outside, as a player's
-// window manager would, sends F11 as the X server would, and runs the least window manager
-// that grants full screen (Xvfb has none).
+// and back to the same windowed size; a script run in it keeps to its waits and ends the
+// window. The test moves the window from outside, as a player's window manager would, sends F11
+// as the X server would, and runs the least window manager that grants full screen (Xvfb has
+// none).
 #include "platform/sqlite/sqlite_store.h"
 #include "storage/player_prefs_manager.h"
 
@@ -307,6 +308,15 @@ protected:
         return n;
     }
 
+    // Waits up to `seconds` for the game to end by itself: its exit code, or -2 while it runs on.
+    int exitWithin(double seconds) {
+        int status = 0;
+        if (!waitFor([&] { return waitpid(game_, &status, WNOHANG) == game_; }, seconds)) return -2;
+        game_ = 0;
+        window_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     void pressF11() {
         const KeyCode code = XKeysymToKeycode(x_, XK_F11);
         for (const int type : {KeyPress, KeyRelease}) {
@@ -446,6 +456,50 @@ TEST_F(RealWindow, F11GoesToFullScreenAndBackToTheSameWindowedSizeAndIsRemembere
     EXPECT_TRUE(settlesAt(screen));
     pressF11();
     EXPECT_TRUE(settlesAt(windowed));
+}
+
+// A script in the window runs its waits on the real clock, between the frames the window draws,
+// and its end ends the run: `quit` closes the window with code 0, a failing command with its own
+// code, and a script that simply runs out leaves the window open to the player.
+TEST_F(RealWindow, AScriptWithWaitsRunsOnTimeAndItsEndEndsTheWindow) {
+    struct Case {
+        const char* name;
+        std::string script;
+        double seconds;  // the waits before the script's end
+        int code;        // -2: the window stays open
+    };
+    const std::string shot = dir_ + "/shot.png";
+    const Case cases[] = {
+        {"waitThenQuit", "wait 2\nquit\n", 2.0, 0},
+        {"playThenQuit",
+         "press puzzle:1\npress ayarlarPanel.Close\nwait 1\npress cell:5,5\nwait 1.5\nscreenshot " + shot +
+             "\nwait 0.5\nquit\n",
+         3.0, 0},
+        {"failingCommand", "wait 1\npress noSuchObject\nwait 30\nquit\n", 1.0, 2},
+        {"runsOut", "wait 1\n", 1.0, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script = dir_ + "/script.txt";
+        {
+            std::ofstream out(script);
+            out << c.script;
+        }
+        const auto t0 = Clock::now();
+        startGame("--script '" + script + "'");
+        // Generous: a loaded machine draws slowly, but a wait never hangs the run. A window left
+        // to the player is still open a while after the script's last wait.
+        const int code = exitWithin(c.seconds + (c.code == -2 ? 3.0 : 20.0));
+        const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+        EXPECT_EQ(code, c.code) << log();
+        if (c.code == -2) {
+            EXPECT_EQ(stopGame(), 0);
+        } else {
+            EXPECT_GE(took, c.seconds - 0.1) << "the waits ran faster than the clock";
+        }
+    }
+    std::ifstream png(shot, std::ios::binary);
+    EXPECT_TRUE(png.good() && png.peek() != EOF) << "the screenshot taken in the window is missing";
 }
 
 }  // namespace
