@@ -29,9 +29,9 @@ KeyBindings gameKeyBindings() {
 
 namespace {
 
-GameOyna& buildWired(Scene& scene, AppServices& services, AuthoringTools tools) {
+GameOyna& buildWired(Scene& scene, AppServices& services, AuthoringTools tools, GamesServiceScreens games) {
     if (services.store != nullptr) PlayerPrefsManager::setStore(services.store);
-    GameOyna& g = buildGameScene(scene, tools);
+    GameOyna& g = buildGameScene(scene, tools, games);
     services.keys = gameKeyBindings();
     if (services.setTextLanguage) g.onTextLanguage = services.setTextLanguage;
     g.gamesPlatform = services.games;
@@ -41,7 +41,7 @@ GameOyna& buildWired(Scene& scene, AppServices& services, AuthoringTools tools) 
 }  // namespace
 
 void buildScene(Scene& scene, AppServices& services) {
-    buildWired(scene, services, scene_parts::buildBankChecker);
+    buildWired(scene, services, scene_parts::buildBankChecker, scene_parts::buildGamesScreens);
     // The developer switch of the bank checker: the chord, and the flag once start-up has run.
     SudokuKontrol* checker = scene.findComponent<SudokuKontrol>();
     if (checker != nullptr) {
@@ -50,6 +50,6 @@ void buildScene(Scene& scene, AppServices& services) {
     }
 }
 
-void buildPlayerScene(Scene& scene, AppServices& services) { buildWired(scene, services, nullptr); }
+void buildPlayerScene(Scene& scene, AppServices& services) { buildWired(scene, services, nullptr, nullptr); }
 
 }  // namespace ninesquare

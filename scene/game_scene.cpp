@@ -38,9 +38,11 @@ Rect BoardGeometry::cellRect(int x, int y) {
     return Rect{kLeft + along(y), kTop + along(x), kCell, kCell};
 }
 
-GameOyna& buildGameScene(Scene& s) { return buildGameScene(s, scene_parts::buildBankChecker); }
+GameOyna& buildGameScene(Scene& s) {
+    return buildGameScene(s, scene_parts::buildBankChecker, scene_parts::buildGamesScreens);
+}
 
-GameOyna& buildGameScene(Scene& s, AuthoringTools tools) {
+GameOyna& buildGameScene(Scene& s, AuthoringTools tools, GamesServiceScreens games) {
     using namespace scene_kit;
     // The banks first: they fill their tables when they awake, before any start step.
     s.createObject("SuList1")->addComponent<SuList1>();
@@ -64,7 +66,7 @@ GameOyna& buildGameScene(Scene& s, AuthoringTools tools) {
     SceneLayout& layout = SceneLayout::of(s);
     for (GameObject* layer : {screen, panels, effects, adverts}) layout.fill(layer);
     scene_parts::buildBoardScreen(s, g, screen);
-    scene_parts::buildPanels(s, g, panels);
+    scene_parts::buildPanels(s, g, panels, games);
     scene_parts::buildEffects(s, g, effects);
     scene_parts::buildAdverts(s, g, adverts, panels);
     if (tools != nullptr) tools(s, g);

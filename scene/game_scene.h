@@ -27,10 +27,14 @@ class GameOyna;
 // (scene_parts::buildBankChecker) in the desktop window, the runner and the tests; none in the
 // browser, where no control reaches it (and its code stays out of the download).
 using AuthoringTools = void (*)(Scene& scene, GameOyna& game);
+// The games service's screens (achievements, leaderboards and the games panel's controls,
+// scene_parts::buildGamesScreens) in the panels' layer: where a games service can answer; none in
+// the browser, which has no games service, so no control ever shows them there.
+using GamesServiceScreens = void (*)(Scene& scene, GameOyna& game, GameObject* layer);
 
 // Builds the game scene into `scene` and returns its controller.
 GameOyna& buildGameScene(Scene& scene);
-GameOyna& buildGameScene(Scene& scene, AuthoringTools tools);
+GameOyna& buildGameScene(Scene& scene, AuthoringTools tools, GamesServiceScreens games);
 // The game's keys: the pad, the tools and the arrows on the board (scene/app_scene.cpp).
 KeyBindings gameKeyBindings();
 

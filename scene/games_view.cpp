@@ -3,7 +3,6 @@
 // with all their rows; the service fills them each time it shows one (online::ScreenPresenter).
 #include "i18n/language_resources.h"
 #include "online/achievement_catalogue.h"
-#include "online/games_client.h"
 #include "online/games_service.h"
 #include "play/game_oyna.h"
 #include "scene/scene_behaviours.h"
@@ -347,8 +346,6 @@ void buildLeaderboardsScreen(Scene& s, GameObject* layer, GamesScreens& screens)
 }  // namespace
 
 void buildGamesScreens(Scene& s, GameOyna& g, GameObject* layer) {
-    // The answers of the games service are delivered from this behaviour's update.
-    layer->addComponent<online::GamesServiceClient>();
     auto* screens = layer->addComponent<GamesScreens>();
     screens->g = &g;
     buildGamesPanelControls(s, g, *screens);

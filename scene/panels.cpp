@@ -1,6 +1,7 @@
 // Every panel shown over the board: each is a dimmed backdrop that blocks the board, hidden at
 // start, with a card holding its texts and buttons, each button bound to its handler.
 #include "i18n/language_resources.h"
+#include "online/games_client.h"
 #include "play/game_oyna.h"
 #include "scene/scene_behaviours.h"
 #include "scene/scene_kit.h"
@@ -569,7 +570,7 @@ void buildLaterPanels(Scene& s, GameOyna& g, GameObject* layer) {
 
 }  // namespace
 
-void buildPanels(Scene& s, GameOyna& g, GameObject* layer) {
+void buildPanels(Scene& s, GameOyna& g, GameObject* layer, void (*gamesScreens)(Scene&, GameOyna&, GameObject*)) {
     buildReplay(s, g, layer);
     buildContinue(s, g, layer);
     buildPuzzleSelection(s, g, layer);
@@ -584,7 +585,10 @@ void buildPanels(Scene& s, GameOyna& g, GameObject* layer) {
     buildPrivacy(s, g, layer);
     buildMenu(s, g, layer);
     buildLanguages(s, g, layer);
-    buildGamesScreens(s, g, layer);
+    // The answers of the games service (the offline one included) are delivered from this
+    // behaviour's update, in every scene: without it they would pile up unanswered.
+    layer->addComponent<online::GamesServiceClient>();
+    if (gamesScreens != nullptr) gamesScreens(s, g, layer);
     buildMessage(s, g, layer);
     // The panels take the dark look in the dark theme; the difficulty tabs and the puzzle
     // buttons keep their pastel colours and dark ink in both.

@@ -16,8 +16,9 @@ namespace ninesquare {
 // Builds every object of the scene. The device and the sound output are the scene's own
 // (scene.device(), scene.audio()).
 void buildScene(Scene& scene, AppServices& services);
-// The same scene without the authoring tools (the puzzle bank checker and its chord): what a
-// player meets, and all the browser build links.
+// The same scene without the authoring tools (the puzzle bank checker and its chord) and without
+// the games service's screens: what a player meets where no games service answers, and all the
+// browser build links.
 void buildPlayerScene(Scene& scene, AppServices& services);
 
 }  // namespace ninesquare

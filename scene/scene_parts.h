@@ -11,8 +11,10 @@ namespace scene_parts {
 
 // The board screen: top bar, labels, hearts, board, tool row and digit pad (scene/board_view.cpp).
 void buildBoardScreen(Scene& s, GameOyna& g, GameObject* screen);
-// Every panel shown over the board, hidden at start (scene/panels.cpp).
-void buildPanels(Scene& s, GameOyna& g, GameObject* layer);
+// Every panel shown over the board, hidden at start (scene/panels.cpp). `gamesScreens` builds the
+// games service's screens into the panels' layer at their place among them (none: a scene with
+// no games service, whose screens nothing would ever show).
+void buildPanels(Scene& s, GameOyna& g, GameObject* layer, void (*gamesScreens)(Scene&, GameOyna&, GameObject*));
 // The rewarded offers and the consent notice over the board (scene/advert_views.cpp).
 void buildAdvertPanels(Scene& s, GameOyna& g, GameObject* layer);
 // The house advert network with its banner, full-screen card and consent form, the advert
@@ -28,7 +30,8 @@ inline Rect privacyOptionsWide() { return Rect{48.0f, kPrivacyWide.y - 48.0f - 2
 void buildTutorial(Scene& s, GameOyna& g, GameObject* layer);
 // The statistics panel (scene/statistics_view.cpp).
 void buildStatistics(Scene& s, GameOyna& g, GameObject* layer);
-// The games panel's controls and the games service's two screens (scene/games_view.cpp).
+// The games panel's controls and the games service's two screens (scene/games_view.cpp); the
+// delivery of the service's answers is not among them (every scene has it, see buildPanels).
 void buildGamesScreens(Scene& s, GameOyna& g, GameObject* layer);
 // The floating text, the start countdown and the celebration template (scene/effects_view.cpp).
 void buildEffects(Scene& s, GameOyna& g, GameObject* layer);

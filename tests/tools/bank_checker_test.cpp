@@ -5,6 +5,7 @@
 // is the same game without it.
 #include "board/records.h"
 #include "board/su_list.h"
+#include "online/games_client.h"
 #include "scene/scene_builder.h"
 #include "tests/scene/scene_fixture.h"
 #include "tools/bank_checker.h"
@@ -402,7 +403,7 @@ void namesOf(const GameObject& o, std::vector<std::string>& out) {
     for (std::size_t i = 0; i < o.childCount(); ++i) namesOf(*o.child(i), out);
 }
 
-TEST_F(BankChecker, ThePlayersSceneIsTheGameWithoutItAndNeitherTheChordNorTheFlagReachesIt) {
+TEST_F(BankChecker, ThePlayersSceneIsTheGameWithoutItOrTheGamesScreensAndNeitherTheChordNorTheFlagReachesIt) {
     store.setInt("nasil_oynanir_gosterildimi", 1);
     PlayerPrefsManager::SetOyunHicOynandiMi(1);
     services.openBankChecker = true;
@@ -421,10 +422,18 @@ TEST_F(BankChecker, ThePlayersSceneIsTheGameWithoutItAndNeitherTheChordNorTheFla
     std::vector<std::string> played;
     namesOf(scene->root(), played);
     std::vector<std::string> expected;
-    for (const std::string& n : full)
-        if (n != "SudokuKontrol" && n.rfind("kontrolPanel", 0) != 0) expected.push_back(n);
+    auto startsWith = [](const std::string& n, const char* prefix) { return n.rfind(prefix, 0) == 0; };
+    for (const std::string& n : full) {
+        const bool checker = n == "SudokuKontrol" || startsWith(n, "kontrolPanel");
+        const bool gamesScreens = startsWith(n, "gamesAchievementsPanel") || startsWith(n, "gamesLeaderboardsPanel") ||
+                                  startsWith(n, "googlePlayGamesPanel:") || n == "googlePlayGamesPanel.achievementsText" ||
+                                  n == "googlePlayGamesPanel.leaderboardsText";
+        if (!checker && !gamesScreens) expected.push_back(n);
+    }
     EXPECT_LT(expected.size(), full.size());
-    EXPECT_EQ(played, expected) << "the same objects in the same order, the checker's left out";
+    EXPECT_EQ(played, expected) << "the same objects in the same order, the checker's and the games screens' left out";
+    // The offline games service's answers are still delivered every frame (else they would pile up).
+    EXPECT_NE(scene->findComponent<online::GamesServiceClient>(), nullptr);
     EXPECT_EQ(applyKey(*scene, player.keys, AppKey{AppKey::Kind::BankChecker, 0}).outcome,
               KeyResult::Outcome::NoHook);
     // The game itself is wired as in the window: the keys reach the pad.
