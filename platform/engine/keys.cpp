@@ -212,46 +212,37 @@ GameObject* focusRingTarget(const Scene& scene) {
     return scene.focusRingShown() ? currentKeyFocus(scene) : nullptr;
 }
 
+namespace {
+
+// The names of the keys for the scripts and the logs; the digits are named by themselves.
+struct KeyName {
+    AppKey::Kind kind;
+    std::string_view name;
+};
+constexpr KeyName kKeyNames[] = {
+    {AppKey::Kind::Back, "back"},          {AppKey::Kind::Delete, "delete"},
+    {AppKey::Kind::Note, "note"},          {AppKey::Kind::Undo, "undo"},
+    {AppKey::Kind::Up, "up"},              {AppKey::Kind::Down, "down"},
+    {AppKey::Kind::Left, "left"},          {AppKey::Kind::Right, "right"},
+    {AppKey::Kind::Enter, "enter"},        {AppKey::Kind::BankChecker, "bank-checker"},
+    {AppKey::Kind::Tab, "tab"},            {AppKey::Kind::ShiftTab, "shift+tab"},
+    {AppKey::Kind::Space, "space"},        {AppKey::Kind::PageUp, "pageup"},
+    {AppKey::Kind::PageDown, "pagedown"},
+};
+
+}  // namespace
+
 std::optional<AppKey> parseAppKey(std::string_view w) {
-    using K = AppKey::Kind;
-    if (w.size() == 1 && w[0] >= '1' && w[0] <= '9') return AppKey{K::Digit, w[0] - '0'};
-    if (w == "back") return AppKey{K::Back, 0};
-    if (w == "delete") return AppKey{K::Delete, 0};
-    if (w == "note") return AppKey{K::Note, 0};
-    if (w == "undo") return AppKey{K::Undo, 0};
-    if (w == "up") return AppKey{K::Up, 0};
-    if (w == "down") return AppKey{K::Down, 0};
-    if (w == "left") return AppKey{K::Left, 0};
-    if (w == "right") return AppKey{K::Right, 0};
-    if (w == "enter") return AppKey{K::Enter, 0};
-    if (w == "bank-checker") return AppKey{K::BankChecker, 0};
-    if (w == "tab") return AppKey{K::Tab, 0};
-    if (w == "shift+tab") return AppKey{K::ShiftTab, 0};
-    if (w == "space") return AppKey{K::Space, 0};
-    if (w == "pageup") return AppKey{K::PageUp, 0};
-    if (w == "pagedown") return AppKey{K::PageDown, 0};
+    if (w.size() == 1 && w[0] >= '1' && w[0] <= '9') return AppKey{AppKey::Kind::Digit, w[0] - '0'};
+    for (const KeyName& k : kKeyNames)
+        if (k.name == w) return AppKey{k.kind, 0};
     return std::nullopt;
 }
 
 std::string appKeyName(const AppKey& key) {
-    switch (key.kind) {
-        case AppKey::Kind::Back: return "back";
-        case AppKey::Kind::Digit: return std::to_string(key.digit);
-        case AppKey::Kind::Delete: return "delete";
-        case AppKey::Kind::Note: return "note";
-        case AppKey::Kind::Undo: return "undo";
-        case AppKey::Kind::Up: return "up";
-        case AppKey::Kind::Down: return "down";
-        case AppKey::Kind::Left: return "left";
-        case AppKey::Kind::Right: return "right";
-        case AppKey::Kind::Enter: return "enter";
-        case AppKey::Kind::BankChecker: return "bank-checker";
-        case AppKey::Kind::Tab: return "tab";
-        case AppKey::Kind::ShiftTab: return "shift+tab";
-        case AppKey::Kind::Space: return "space";
-        case AppKey::Kind::PageUp: return "pageup";
-        case AppKey::Kind::PageDown: return "pagedown";
-    }
+    if (key.kind == AppKey::Kind::Digit) return std::to_string(key.digit);
+    for (const KeyName& k : kKeyNames)
+        if (k.kind == key.kind) return std::string(k.name);
     return "?";
 }
 
