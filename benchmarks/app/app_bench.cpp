@@ -7,8 +7,9 @@
 // CPU time is read from the scheduler's nanosecond counters of every thread
 // (/proc/PID/task/*/schedstat), wake-ups from their voluntary context switches (each time a
 // thread went to sleep and was woken; preemption while running is not a wake-up).
-// Usage: bench_app [--idle-seconds N] [--runs N] [--presses N] [--binary PATH]. Without DISPLAY
-// it starts its own Xvfb.
+// Usage: bench_app [--idle-seconds N] [--runs N] [--presses N] [--only-presses 1] [--binary PATH].
+// Without DISPLAY it starts its own Xvfb. --only-presses 1 runs the cell presses under the
+// default renderer and nothing else (for profiling a press).
 #include "platform/memory_store.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "scene/scene_builder.h"
@@ -430,11 +431,13 @@ pid_t startXvfb(std::string& display) {
 int main(int argc, char** argv) {
     int runs = 10;
     double idleSeconds = 10.0;
+    bool onlyPresses = false;  // just the cell presses under the default renderer
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--idle-seconds") == 0) idleSeconds = std::max(1.0, std::atof(argv[i + 1]));
         if (std::strcmp(argv[i], "--binary") == 0) binaryPath() = argv[i + 1];
         if (std::strcmp(argv[i], "--presses") == 0) presses() = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--only-presses") == 0) onlyPresses = std::atoi(argv[i + 1]) != 0;
     }
     char dirTemplate[] = "/tmp/ninesquare-bench-XXXXXX";
     const std::string dir = mkdtemp(dirTemplate) ? dirTemplate : "/tmp";
@@ -442,16 +445,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> quiet = {"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
                                             "SDL_FRAMEBUFFER_ACCELERATION=0"};
 
-    std::vector<double> headless, window;
-    double headlessPeak = 0;
-    for (int i = 0; i < runs; ++i) {
-        const StartRun r = startToFirstFrame({"--headless", "--prefs", prefs, "--exit-after-first-frame"}, quiet);
-        headless.push_back(r.ms);
-        headlessPeak = std::max(headlessPeak, r.peakMb);
+    if (!onlyPresses) {
+        std::vector<double> headless;
+        double headlessPeak = 0;
+        for (int i = 0; i < runs; ++i) {
+            const StartRun r = startToFirstFrame({"--headless", "--prefs", prefs, "--exit-after-first-frame"}, quiet);
+            headless.push_back(r.ms);
+            headlessPeak = std::max(headlessPeak, r.peakMb);
+        }
+        std::printf("headless start to first frame: median %.1f ms over %d runs (goal 100 ms), peak RSS %.1f MB\n",
+                    median(headless), runs, headlessPeak);
     }
-    std::printf("headless start to first frame: median %.1f ms over %d runs (goal 100 ms), peak RSS %.1f MB\n",
-                median(headless), runs, headlessPeak);
-
     std::string display;
     pid_t xvfb = -1;
     const char* given = std::getenv("DISPLAY");
@@ -463,44 +467,47 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> env = quiet;
     env.push_back("DISPLAY=" + display);
-    double windowPeak = 0;
-    for (int i = 0; i < runs; ++i) {
-        const StartRun r = startToFirstFrame({"--prefs", prefs, "--exit-after-first-frame"}, env);
-        window.push_back(r.ms);
-        windowPeak = std::max(windowPeak, r.peakMb);
-    }
-    std::printf("window start to first frame (Xvfb %s, software renderer, SDL_FRAMEBUFFER_ACCELERATION=0): "
-                "median %.1f ms over %d runs (goal 250 ms), peak RSS %.1f MB\n",
-                display.c_str(), median(window), runs, windowPeak);
-
-    // Idle: the window open on a static scene: the game as a new player first meets it (the
-    // puzzle selection over the board), and the demo scene, whose sample lines load the CJK
-    // fonts. Start-up settles first (an audio device opened at start closes after 3 s).
-    std::vector<std::string> idleEnv = env;
-    idleEnv.push_back("NINESQUARE_LOG=1");
-    for (const bool demo : {false, true}) {
-        const std::string idlePrefs = dir + (demo ? "/idle-demo.db" : "/idle-game.db");
-        std::vector<std::string> args{"--prefs", idlePrefs};
-        if (demo) args.push_back("--demo");
-        Child c = spawn(args, idleEnv, true);
-        const char* what = demo ? "demo scene, CJK fonts loaded" : "game, puzzle selection";
-        if (c.pid > 0 && waitForLine(c.out, "first frame presented")) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // let start-up settle
-            const double cpu0 = cpuSeconds(c.pid);
-            const auto t0 = Clock::now();
-            std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
-            const double cpu1 = cpuSeconds(c.pid);
-            const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-            std::printf("idle window (%s) over %.0f s: %.3f %% of one core (goal 0.2 %%; CPU time is counted in "
-                        "ticks of %.0f ms)\n",
-                        what, wall, 100.0 * (cpu1 - cpu0) / wall, 1000.0 / sysconf(_SC_CLK_TCK));
-            std::printf("window peak RSS (%s): %.1f MB (goal 80 MB)\n", what, peakKb(c.pid) / 1024.0);
-            kill(c.pid, SIGTERM);
-        } else {
-            std::printf("idle window: the window did not show its first frame\n");
+    if (!onlyPresses) {
+        std::vector<double> window;
+        double windowPeak = 0;
+        for (int i = 0; i < runs; ++i) {
+            const StartRun r = startToFirstFrame({"--prefs", prefs, "--exit-after-first-frame"}, env);
+            window.push_back(r.ms);
+            windowPeak = std::max(windowPeak, r.peakMb);
         }
-        if (c.pid > 0) waitpid(c.pid, nullptr, 0);
-        if (c.out >= 0) close(c.out);
+        std::printf("window start to first frame (Xvfb %s, software renderer, SDL_FRAMEBUFFER_ACCELERATION=0): "
+                    "median %.1f ms over %d runs (goal 250 ms), peak RSS %.1f MB\n",
+                    display.c_str(), median(window), runs, windowPeak);
+
+        // Idle: the window open on a static scene: the game as a new player first meets it (the
+        // puzzle selection over the board), and the demo scene, whose sample lines load the CJK
+        // fonts. Start-up settles first (an audio device opened at start closes after 3 s).
+        std::vector<std::string> idleEnv = env;
+        idleEnv.push_back("NINESQUARE_LOG=1");
+        for (const bool demo : {false, true}) {
+            const std::string idlePrefs = dir + (demo ? "/idle-demo.db" : "/idle-game.db");
+            std::vector<std::string> args{"--prefs", idlePrefs};
+            if (demo) args.push_back("--demo");
+            Child c = spawn(args, idleEnv, true);
+            const char* what = demo ? "demo scene, CJK fonts loaded" : "game, puzzle selection";
+            if (c.pid > 0 && waitForLine(c.out, "first frame presented")) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // let start-up settle
+                const double cpu0 = cpuSeconds(c.pid);
+                const auto t0 = Clock::now();
+                std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
+                const double cpu1 = cpuSeconds(c.pid);
+                const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+                std::printf("idle window (%s) over %.0f s: %.3f %% of one core (goal 0.2 %%; CPU time is counted in "
+                            "ticks of %.0f ms)\n",
+                            what, wall, 100.0 * (cpu1 - cpu0) / wall, 1000.0 / sysconf(_SC_CLK_TCK));
+                std::printf("window peak RSS (%s): %.1f MB (goal 80 MB)\n", what, peakKb(c.pid) / 1024.0);
+                kill(c.pid, SIGTERM);
+            } else {
+                std::printf("idle window: the window did not show its first frame\n");
+            }
+            if (c.pid > 0) waitpid(c.pid, nullptr, 0);
+            if (c.out >= 0) close(c.out);
+        }
     }
     // An open game, under the default renderer (what the window picks on this machine), the
     // software one and the accelerated one (on a machine without a GPU: OpenGL in software).
@@ -510,11 +517,13 @@ int main(int argc, char** argv) {
     software.push_back("SDL_RENDER_DRIVER=software");
     accelerated.push_back("NINESQUARE_RENDERER=accelerated");
     setenv("DISPLAY", display.c_str(), 1);
-    openGame(dir, "default renderer", defaults, 540, 960, idleSeconds, true);
-    openGame(dir, "default renderer", defaults, 1080, 1920, 0, false);
-    openGame(dir, "software renderer", software, 540, 960, 0, true);
-    openGame(dir, "accelerated renderer", accelerated, 540, 960, 0, true);
-    openGame(dir, "accelerated renderer", accelerated, 1080, 1920, 0, false);
+    openGame(dir, "default renderer", defaults, 540, 960, onlyPresses ? 0 : idleSeconds, true);
+    if (!onlyPresses) {
+        openGame(dir, "default renderer", defaults, 1080, 1920, 0, false);
+        openGame(dir, "software renderer", software, 540, 960, 0, true);
+        openGame(dir, "accelerated renderer", accelerated, 540, 960, 0, true);
+        openGame(dir, "accelerated renderer", accelerated, 1080, 1920, 0, false);
+    }
 
     if (xvfb > 0) {
         kill(xvfb, SIGTERM);
