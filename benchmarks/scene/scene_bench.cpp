@@ -1,7 +1,9 @@
 // Game scene timings, headless: building the scene and running start-up to the first frame of
-// the board, and one board redraw plus one digit-pad redraw. Prints median and p99 of each,
-// beside counters that do not depend on the machine (objects built, cells and labels redrawn).
+// the board, one board redraw plus one digit-pad redraw, the display list and its damage, and
+// the frames of one cell press. Prints median and p99 of each, beside counters that do not
+// depend on the machine (objects built, cells and labels redrawn, items, frames, rectangles).
 #include "platform/draw/damage.h"
+#include "platform/engine/animator.h"
 #include "platform/headless/recording_device.h"
 #include "platform/memory_store.h"
 #include "play/game_oyna.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,9 +39,109 @@ std::size_t countObjects(const GameObject& o) {
     return n;
 }
 
+// Text measured without fonts: wide enough to be fitted as the window fits it, the same on any
+// machine.
+struct FixedMeasure : TextMeasure {
+    TextMetrics measure(const TextRequest& r) override {
+        TextMetrics m;
+        m.width = static_cast<int>(r.text.size()) * r.pixelSize / 2;
+        m.height = r.pixelSize;
+        m.lines = 1;
+        m.margin = std::max(2, r.pixelSize / 8);
+        return m;
+    }
+};
+
+// A cell press as the window lives it, in the core: the click at the cell's centre, then frames
+// at 60 Hz until its pulse is over, each built and compared with the last list as the window's
+// painter does. The first frame shows the selection (the row, column, box and same digits
+// recoloured); the pulse frames each scale the one pressed cell. Counts the frames and the
+// damage rectangles beside the times.
+int cellPresses(RecordingDevice& device, TextMeasure& measure, int presses, int warmUp) {
+    MemoryStore store;
+    PlayerPrefsManager::setStore(&store);
+    // A returning player on puzzle 1, today's reward already taken (no panel opens mid-run).
+    store.setInt("nasil_oynanir_gosterildimi", 1);
+    store.setInt("son_oynanan_zorluk", 1);
+    store.setInt("son_oynanan_oyun", 1);
+    char date[16];
+    const LocalDate today = device.localDate();
+    std::snprintf(date, sizeof date, "%02d%02d%02d", today.month, today.day, today.year % 100);
+    store.setString("gunluk_odul_1", date);
+    auto scene = std::make_unique<Scene>(Services{&device, nullptr});
+    GameOyna& g = buildGameScene(*scene);
+    const float dt = 1.0f / 60.0f;
+    scene->frame(dt);
+    if (g.isZorlukPanelAcikmi) g.OyunSecPaneliKapat(0);
+    if (!g.isGamePlaying) g.oyunuBaslat();
+    for (int i = 0; i < 60 * 60 && scene->needsFrames(); ++i) scene->frame(dt);  // the start-up settles
+    if (!g.isGamePlaying) {
+        std::fprintf(stderr, "the board did not start\n");
+        return 1;
+    }
+
+    FramePainter painter(measure);
+    painter.paint(*scene, 540, 960);
+    const std::vector<GameObject*> cells = g.cells();
+    std::vector<double> selection, pulse, whole;
+    std::size_t pulseFrames = 0, selectionRects = 0, pulseRects = 0, items = 0;
+    for (int n = 0; n < presses; ++n) {
+        // Cells spread over the board, given and empty alike, never the same one twice in a row.
+        GameObject* cell = cells[static_cast<std::size_t>(n * 37) % cells.size()];
+        const Vec2 at = cell->worldRect().centre();
+        if (scene->click(at.x, at.y) != cell) {
+            std::fprintf(stderr, "a click at the centre of %s missed it\n", cell->name().c_str());
+            return 1;
+        }
+        const Animator* anim = cell->getComponent<Animator>();
+        double total = 0.0;
+        std::size_t frames = 0;
+        for (int f = 0; f < 120; ++f) {
+            scene->frame(dt);
+            const auto t0 = Clock::now();
+            const std::vector<PixelRect>& damage = painter.paint(*scene, 540, 960);
+            const double ms = since(t0);
+            total += ms;
+            if (n < warmUp) continue;
+            if (f == 0) {
+                selection.push_back(ms);
+                selectionRects += damage.size();
+            } else {
+                pulse.push_back(ms);
+                pulseRects += damage.size();
+                ++frames;
+            }
+            if (anim == nullptr || !anim->playing()) break;
+        }
+        if (n >= warmUp) {
+            whole.push_back(total);
+            pulseFrames += frames;
+        }
+        items = painter.list().items.size();
+        if (g.seciliButton != cell) {
+            std::fprintf(stderr, "the press did not select %s\n", cell->name().c_str());
+            return 1;
+        }
+    }
+    const std::size_t measured = whole.size();
+    report("cell press: the selection frame (build + damage)", selection,
+           std::to_string(items) + " items, " + std::to_string(selectionRects / measured) + " rects");
+    report("cell press: one pulse frame (build + damage)", pulse,
+           std::to_string(pulseFrames / measured) + " frames a press, " + std::to_string(pulseRects / measured) +
+               " rects a press");
+    report("cell press: the whole press (build + damage)", whole, "goal: whole press <= 0.4 ms for build + damage");
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --presses N: only the cell presses, N of them without a warm-up (for callgrind).
+    if (argc == 3 && std::string(argv[1]) == "--presses") {
+        RecordingDevice device;
+        FixedMeasure measure;
+        return cellPresses(device, measure, std::max(1, std::atoi(argv[2])), 0);
+    }
     MemoryStore store;
     PlayerPrefsManager::setStore(&store);
     RecordingDevice device;
@@ -90,16 +193,7 @@ int main() {
 
     // The display list of the started board, built for the window's default output, and its
     // comparison with the last one (what a frame costs the core before anything is drawn).
-    struct FixedMeasure : TextMeasure {
-        TextMetrics measure(const TextRequest& r) override {
-            TextMetrics m;
-            m.width = static_cast<int>(r.text.size()) * r.pixelSize / 2;
-            m.height = r.pixelSize;
-            m.lines = 1;
-            m.margin = std::max(2, r.pixelSize / 8);
-            return m;
-        }
-    } measure;
+    FixedMeasure measure;
     DisplayListBuilder builder(measure);
     DisplayList lists[2];
     builder.build(*scene, 540, 960, lists[0]);
@@ -140,6 +234,8 @@ int main() {
     }
     report("display list of the board with the focus ring", build,
            std::to_string(lists[0].items.size()) + " items, " + std::to_string(stops) + " stops");
+    scene.reset();
+    const int pressed = cellPresses(device, measure, 1200, 100);
     PlayerPrefsManager::setStore(nullptr);
-    return 0;
+    return pressed;
 }
