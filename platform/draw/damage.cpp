@@ -2,28 +2,46 @@
 #include "platform/draw/damage.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 #include <tuple>
-#include <unordered_map>
 
 namespace ninesquare {
 namespace {
 
-std::size_t mix(std::size_t h, std::size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
-
-std::size_t hashOf(const DrawItem& d) {
-    std::size_t h = std::hash<std::string>{}(d.name);
-    for (int v : {static_cast<int>(d.kind), d.rect.x0, d.rect.y0, d.rect.x1, d.rect.y1, d.clip.x0, d.clip.y0,
-                  d.clip.x1, d.clip.y1, d.radius, d.rim, d.pixelSize, d.wrapWidth, d.margin,
-                  static_cast<int>(d.align), d.bold ? 1 : 0})
-        h = mix(h, static_cast<std::size_t>(v));
-    for (int v : d.color.toBytes()) h = mix(h, static_cast<std::size_t>(v));
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;
 }
 
-}  // namespace
+std::uint64_t bitsOf(float f) {
+    if (f == 0.0f) return 0;  // 0 and -0 are equal colours
+    std::uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
 
-std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxRects) {
+// Equal items (DrawItem::operator==) hash alike; the hash only picks the candidates that
+// operator== then decides on.
+std::uint64_t hashOf(const DrawItem& d) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (unsigned char ch : d.name) h = (h ^ ch) * 0x100000001b3ULL;
+    h = mix(h, static_cast<std::uint64_t>(d.kind) | static_cast<std::uint64_t>(d.align) << 8 |
+                   static_cast<std::uint64_t>(d.bold) << 16);
+    h = mix(h, static_cast<std::uint32_t>(d.rect.x0) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(d.rect.y0)) << 32);
+    h = mix(h, static_cast<std::uint32_t>(d.rect.x1) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(d.rect.y1)) << 32);
+    h = mix(h, static_cast<std::uint32_t>(d.clip.x0) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(d.clip.y0)) << 32);
+    h = mix(h, static_cast<std::uint32_t>(d.clip.x1) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(d.clip.y1)) << 32);
+    h = mix(h, static_cast<std::uint32_t>(d.radius) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(d.rim)) << 32);
+    h = mix(h, static_cast<std::uint32_t>(d.pixelSize) ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(d.wrapWidth)) << 20 ^
+                   static_cast<std::uint64_t>(static_cast<std::uint32_t>(d.margin)) << 40);
+    h = mix(h, bitsOf(d.color.r) | bitsOf(d.color.g) << 32);
+    h = mix(h, bitsOf(d.color.b) | bitsOf(d.color.a) << 32);
+    return h;
+}
+
+// mergeRects in place, with the working storage given.
+void merge(std::vector<PixelRect>& rects, std::size_t maxRects, std::vector<long long>& waste,
+           std::vector<std::size_t>& live) {
     rects.erase(std::remove_if(rects.begin(), rects.end(), [](const PixelRect& r) { return r.empty(); }),
                 rects.end());
     if (maxRects == 0) maxRects = 1;
@@ -51,108 +69,172 @@ std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxR
     if (rects.size() > 64) {
         PixelRect all;
         for (const PixelRect& r : rects) all = all.unite(r);
-        return {all};
+        rects.assign(1, all);
+        return;
     }
-    // Then the pairs whose union wastes least, until few enough remain.
-    while (rects.size() > maxRects) {
+    if (rects.size() <= maxRects) return;
+
+    // Then the pairs whose union wastes least, until few enough remain: the first such pair in
+    // the boxes' order, the union taking the first one's place. What each pair would waste is
+    // kept, and only the union's own pairs are worked out again after a merge.
+    const std::size_t n = rects.size();
+    const auto wasteOf = [&](std::size_t i, std::size_t j) {
+        return rects[i].unite(rects[j]).area() - rects[i].area() - rects[j].area();
+    };
+    waste.resize(n * n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) waste[i * n + j] = wasteOf(i, j);
+    live.resize(n);  // the boxes left, in order
+    for (std::size_t i = 0; i < n; ++i) live[i] = i;
+    while (live.size() > maxRects) {
         std::size_t bi = 0, bj = 1;
         long long best = -1;
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const long long waste = rects[i].unite(rects[j]).area() - rects[i].area() - rects[j].area();
-                if (best < 0 || waste < best) {
-                    best = waste;
-                    bi = i;
-                    bj = j;
+        for (std::size_t a = 0; a < live.size(); ++a) {
+            const long long* row = &waste[live[a] * n];
+            for (std::size_t b = a + 1; b < live.size(); ++b) {
+                const long long w = row[live[b]];
+                if (best < 0 || w < best) {
+                    best = w;
+                    bi = a;
+                    bj = b;
                 }
             }
         }
-        rects[bi] = rects[bi].unite(rects[bj]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+        const std::size_t keep = live[bi];
+        rects[keep] = rects[keep].unite(rects[live[bj]]);
+        live.erase(live.begin() + static_cast<std::ptrdiff_t>(bj));
         // The union may now overlap others: fold them in.
-        for (std::size_t j = 0; j < rects.size();) {
-            if (j != bi && rects[bi].overlaps(rects[j])) {
-                rects[bi] = rects[bi].unite(rects[j]);
-                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                if (j < bi) --bi;
+        for (std::size_t b = 0; b < live.size();) {
+            if (live[b] != keep && rects[keep].overlaps(rects[live[b]])) {
+                rects[keep] = rects[keep].unite(rects[live[b]]);
+                live.erase(live.begin() + static_cast<std::ptrdiff_t>(b));
             } else {
-                ++j;
+                ++b;
             }
         }
+        for (std::size_t other : live) {
+            if (other < keep) waste[other * n + keep] = wasteOf(other, keep);
+            else if (other > keep) waste[keep * n + other] = wasteOf(keep, other);
+        }
     }
+    // live is in order: each box moves to its place or stays.
+    for (std::size_t a = 0; a < live.size(); ++a) rects[a] = rects[live[a]];
+    rects.resize(live.size());
+}
+
+}  // namespace
+
+std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxRects) {
+    std::vector<long long> waste;
+    std::vector<std::size_t> live;
+    merge(rects, maxRects, waste, live);
     return rects;
 }
 
 std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayList& after, std::size_t maxRects) {
+    DamageFinder finder;
+    return finder.between(before, after, nullptr, maxRects);
+}
+
+const std::vector<PixelRect>& DamageFinder::between(const DisplayList* before, const DisplayList& after,
+                                                    const KeptItems* kept, std::size_t maxRects) {
+    out_.clear();
     const PixelRect whole = after.whole();
     if (!before || before->width != after.width || before->height != after.height ||
         before->scale != after.scale || before->offsetX != after.offsetX || before->offsetY != after.offsetY ||
         before->canvas != after.canvas ||
-        before->background.toBytes() != after.background.toBytes() || before->fontLanguage != after.fontLanguage)
-        return {whole};
+        before->background.toBytes() != after.background.toBytes() || before->fontLanguage != after.fontLanguage) {
+        out_.push_back(whole);
+        return out_;
+    }
+    const KeptItems none;
+    const KeptItems& k = kept != nullptr ? *kept : none;
 
     // Most frames change a few items: the equal head and tail of both lists match in place.
+    // Items the builder says it kept are equal without a look.
     const std::vector<DrawItem>& was = before->items;
     const std::vector<DrawItem>& now = after.items;
-    std::size_t head = 0;
-    while (head < was.size() && head < now.size() && was[head] == now[head]) ++head;
+    const auto keptAt = [&](std::size_t i, std::size_t j) {
+        return i >= k.beforeAt && j >= k.afterAt && i - k.beforeAt < k.count && i - k.beforeAt == j - k.afterAt;
+    };
+    std::size_t head = std::min({k.head, was.size(), now.size()});
+    while (head < was.size() && head < now.size()) {
+        if (keptAt(head, head)) head = std::min({k.beforeAt + k.count, was.size(), now.size()});
+        else if (was[head] == now[head]) ++head;
+        else break;
+    }
     std::size_t tail = 0;
-    while (tail < was.size() - head && tail < now.size() - head && was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
-        ++tail;
+    const std::size_t most = std::min(was.size(), now.size()) - head;
+    while (tail < most) {
+        const std::size_t i = was.size() - 1 - tail, j = now.size() - 1 - tail;
+        if (keptAt(i, j)) tail = std::min(tail + (i - k.beforeAt + 1), most);
+        else if (was[i] == now[j]) ++tail;
+        else break;
+    }
     const std::size_t wasEnd = was.size() - tail, nowEnd = now.size() - tail;
 
     // Between them items are matched by value; an item drawn in both frames stays unless its
     // order against the items matched before it changed (then what overlaps it may now lie
-    // above or below).
-    std::vector<PixelRect> changed;
-    std::unordered_map<std::size_t, std::vector<std::size_t>> byHash;
-    for (std::size_t i = head; i < wasEnd; ++i) byHash[hashOf(was[i])].push_back(i);
-    std::vector<bool> matched(wasEnd - head, false);
+    // above or below). Candidates are found by hash, each hash's items in list order.
+    changed_.clear();
+    byHash_.clear();
+    for (std::size_t i = head; i < wasEnd; ++i) byHash_.push_back({hashOf(was[i]), i});
+    std::sort(byHash_.begin(), byHash_.end());
+    matched_.assign(wasEnd - head, 0);
     std::size_t highest = 0;
     bool any = false;
     for (std::size_t j = head; j < nowEnd; ++j) {
         const DrawItem& item = now[j];
         std::size_t found = wasEnd;
-        if (!byHash.empty()) {
-            auto it = byHash.find(hashOf(item));
-            if (it != byHash.end()) {
-                for (std::size_t k : it->second) {
-                    if (!matched[k - head] && was[k] == item) {
-                        found = k;
-                        break;
-                    }
+        if (!byHash_.empty()) {
+            const std::uint64_t h = hashOf(item);
+            auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair<std::uint64_t, std::size_t>{h, 0});
+            for (; it != byHash_.end() && it->first == h; ++it) {
+                if (!matched_[it->second - head] && was[it->second] == item) {
+                    found = it->second;
+                    break;
                 }
             }
         }
         if (found == wasEnd) {
-            changed.push_back(item.bounds());
+            changed_.push_back(item.bounds());
             continue;
         }
-        matched[found - head] = true;
-        if (any && found < highest) changed.push_back(item.bounds());
+        matched_[found - head] = 1;
+        if (any && found < highest) changed_.push_back(item.bounds());
         else highest = found;
         any = true;
     }
     for (std::size_t i = head; i < wasEnd; ++i)
-        if (!matched[i - head]) changed.push_back(was[i].bounds());
-    if (changed.empty()) return {};
+        if (!matched_[i - head]) changed_.push_back(was[i].bounds());
+    if (changed_.empty()) return out_;
 
-    std::vector<PixelRect> out = mergeRects(std::move(changed), maxRects);
+    merge(changed_, maxRects, waste_, live_);
+    out_.swap(changed_);
     long long area = 0;
-    for (PixelRect& r : out) {
+    for (PixelRect& r : out_) {
         r = r.intersect(whole);
         area += r.area();
     }
-    out.erase(std::remove_if(out.begin(), out.end(), [](const PixelRect& r) { return r.empty(); }), out.end());
-    if (area * 10 > whole.area() * 6) return {whole};
-    return out;
+    out_.erase(std::remove_if(out_.begin(), out_.end(), [](const PixelRect& r) { return r.empty(); }), out_.end());
+    if (area * 10 > whole.area() * 6) {
+        out_.clear();
+        out_.push_back(whole);
+    }
+    return out_;
 }
 
 const std::vector<PixelRect>& FramePainter::paint(const Scene& scene, int w, int h, bool full) {
     const int next = havePrevious_ ? 1 - current_ : current_;
-    builder_.build(scene, w, h, lists_[next], havePrevious_ ? &lists_[current_] : nullptr);
-    if (!havePrevious_ || full) damage_ = {lists_[next].whole()};
-    else damage_ = damageBetween(&lists_[current_], lists_[next]);
+    const DisplayList* last = havePrevious_ ? &lists_[current_] : nullptr;
+    builder_.build(scene, w, h, lists_[next], last);
+    if (last == nullptr || full) {
+        damage_.clear();
+        damage_.push_back(lists_[next].whole());
+    } else {
+        const std::vector<PixelRect>& found = finder_.between(last, lists_[next], builder_.kept(*last), 32);
+        damage_.assign(found.begin(), found.end());
+    }
     current_ = next;
     havePrevious_ = true;
     ++frames_;

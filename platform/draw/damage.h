@@ -5,6 +5,9 @@
 
 #include "platform/draw/display_list.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace ninesquare {
@@ -18,6 +21,22 @@ std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayLis
 // Merges overlapping boxes, then the pairs whose union wastes least, until at most maxRects
 // remain (or one box covering all of them, when there are very many).
 std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxRects);
+
+// damageBetween with its working storage kept from call to call (a painter calls it every
+// frame). `kept`, when given, names items both lists are known to share (DisplayListBuilder::
+// kept), which then are not compared; the result is the same as without it.
+class DamageFinder {
+public:
+    const std::vector<PixelRect>& between(const DisplayList* before, const DisplayList& after,
+                                          const KeptItems* kept = nullptr, std::size_t maxRects = 32);
+
+private:
+    std::vector<PixelRect> out_, changed_;
+    std::vector<std::pair<std::uint64_t, std::size_t>> byHash_;
+    std::vector<unsigned char> matched_;
+    std::vector<long long> waste_;
+    std::vector<std::size_t> live_;
+};
 
 // Keeps the last list and hands out what changed: the one object a front end needs to draw
 // only damage. Also counts what it asked to be drawn (for benchmarks).
@@ -40,6 +59,7 @@ public:
 
 private:
     DisplayListBuilder builder_;
+    DamageFinder finder_;
     DisplayList lists_[2];
     int current_ = 0;
     bool havePrevious_ = false;

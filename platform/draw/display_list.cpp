@@ -18,18 +18,6 @@ namespace {
 const Color kFocusRing = Color::fromBytes(255, 140, 0);
 }  // namespace
 
-PixelRect PixelRect::intersect(const PixelRect& o) const {
-    PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    if (r.empty()) return {r.x0, r.y0, r.x0, r.y0};
-    return r;
-}
-
-PixelRect PixelRect::unite(const PixelRect& o) const {
-    if (o.empty()) return *this;
-    if (empty()) return o;
-    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-}
-
 PixelRect DrawItem::bounds() const {
     PixelRect b = rect;
     if (kind == Kind::Text) b = {rect.x0 - margin, rect.y0 - margin, rect.x1 + margin, rect.y1 + margin};
@@ -111,19 +99,24 @@ void DisplayListBuilder::build(const Scene& scene, int outW, int outH, DisplayLi
         const Text* t = input->display ? input->display : input->gameObject().getComponentInChildren<Text>();
         if (t) caretTexts_.insert(t);
     }
-    if (last == nullptr || &into == last || !buildChanged(scene, outW, outH, into, *last))
+    if (last == nullptr || &into == last || !buildChanged(scene, outW, outH, into, *last)) {
         buildWhole(scene, outW, outH, into);
+        keptValid_ = false;
+        differValid_ = false;
+    }
     noteBuilt(scene, outW, outH, into);
 }
 
 void DisplayListBuilder::noteBuilt(const Scene& scene, int outW, int outH, const DisplayList& into) {
     builtAt_ = scene.changeCounter();
+    earlierInto_ = builtInto_;
+    earlierItems_ = builtItems_;
     builtInto_ = &into;
     builtItems_ = into.items.size();
     builtW_ = outW;
     builtH_ = outH;
     builtLang_ = fontLang_;
-    builtCarets_ = caretTexts_;
+    if (builtCarets_ != caretTexts_) builtCarets_ = caretTexts_;
 }
 
 bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, DisplayList& into,
@@ -141,6 +134,15 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
             if (visits_[k].object == changed) v = k;
     if (changed != nullptr && v == visits_.size()) return false;  // not drawn last time
 
+    // `into` may still hold the list `last` was built from, untouched since: then the two
+    // differ only in the items `last` rebuilt and its focus ring, and only those are copied.
+    const bool fromEarlier = differValid_ && keptFrom_ == &into && &into == earlierInto_ &&
+                             into.items.size() == earlierItems_ && differTo_ <= walkEnd_ &&
+                             walkEnd_ <= into.items.size();
+    const std::size_t differFrom = differFrom_, differTo = differTo_;
+    differValid_ = false;
+    keptValid_ = false;
+
     into.width = last.width;
     into.height = last.height;
     into.canvas = last.canvas;
@@ -150,15 +152,32 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
     into.background = last.background;
     into.fontLanguage = fontLang_;
     out_ = &into;
-    used_ = 0;
     if (unchanged) {
-        for (const DrawItem& item : last.items) next() = item;
-        into.items.resize(used_);
+        if (fromEarlier) {
+            for (std::size_t i = differFrom; i < differTo; ++i) into.items[i] = last.items[i];
+            into.items.resize(walkEnd_);
+            into.items.insert(into.items.end(), last.items.begin() + static_cast<std::ptrdiff_t>(walkEnd_),
+                              last.items.end());
+        } else {
+            used_ = 0;
+            for (const DrawItem& item : last.items) next() = item;
+            into.items.resize(used_);
+        }
         out_ = nullptr;
+        kept_ = {last.items.size(), 0, 0, 0};
+        keptFrom_ = &last;
+        keptValid_ = true;
+        differFrom_ = differTo_ = 0;
+        differValid_ = true;
         return true;
     }
     const Visit old = visits_[v];
-    for (std::size_t i = 0; i < old.firstItem; ++i) next() = last.items[i];
+    if (fromEarlier) {
+        used_ = old.firstItem;
+    } else {
+        used_ = 0;
+        for (std::size_t i = 0; i < old.firstItem; ++i) next() = last.items[i];
+    }
     const std::size_t mark = visits_.size();
     noted_ = false;
     walk(*changed, old.parent, old.alpha, old.clip);
@@ -169,15 +188,34 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
         return false;
     }
     const std::size_t items = used_ - old.firstItem;
-    for (std::size_t i = old.endItem; i < walkEnd_; ++i) next() = last.items[i];
+    const bool aligned = items == old.endItem - old.firstItem;
+    const std::size_t lastWalkEnd = walkEnd_;
+    if (fromEarlier && aligned) {
+        // Everything else is in place but what the last list rebuilt.
+        for (std::size_t i = differFrom; i < differTo; ++i)
+            if (i < old.firstItem || i >= old.endItem) into.items[i] = last.items[i];
+        used_ = walkEnd_;
+    } else {
+        if (fromEarlier)
+            for (std::size_t i = differFrom; i < std::min(differTo, old.firstItem); ++i) into.items[i] = last.items[i];
+        for (std::size_t i = old.endItem; i < walkEnd_; ++i) next() = last.items[i];
+    }
     // The ring around the focused control follows it wherever it is drawn now.
     walkEnd_ = used_;
     focusRing(scene, canvas_);
     into.items.resize(used_);
     out_ = nullptr;
+    kept_ = {old.firstItem, old.endItem, old.firstItem + items, lastWalkEnd - old.endItem};
+    keptFrom_ = &last;
+    keptValid_ = true;
+    if (aligned) {
+        differFrom_ = old.firstItem;
+        differTo_ = old.endItem;
+        differValid_ = true;
+    }
     // The subtree's visits take the old ones' places when it drew as many items from as many
     // objects; otherwise the next list is built whole.
-    if (items == old.endItem - old.firstItem && visits_.size() - mark == old.endVisit - old.firstVisit) {
+    if (aligned && visits_.size() - mark == old.endVisit - old.firstVisit) {
         for (std::size_t k = mark; k < visits_.size(); ++k) {
             Visit moved = visits_[k];
             moved.firstVisit = moved.firstVisit - mark + old.firstVisit;

@@ -34,10 +34,22 @@ struct PixelRect {
     int width() const { return x1 - x0; }
     int height() const { return y1 - y0; }
     // The common part (empty when they do not overlap).
-    PixelRect intersect(const PixelRect& o) const;
+    PixelRect intersect(const PixelRect& o) const {
+        const int a0 = x0 > o.x0 ? x0 : o.x0, b0 = y0 > o.y0 ? y0 : o.y0;
+        const int a1 = x1 < o.x1 ? x1 : o.x1, b1 = y1 < o.y1 ? y1 : o.y1;
+        if (a1 <= a0 || b1 <= b0) return {a0, b0, a0, b0};
+        return {a0, b0, a1, b1};
+    }
     // The smallest box holding both (an empty box adds nothing).
-    PixelRect unite(const PixelRect& o) const;
-    bool overlaps(const PixelRect& o) const { return !intersect(o).empty(); }
+    PixelRect unite(const PixelRect& o) const {
+        if (o.empty()) return *this;
+        if (empty()) return o;
+        return {x0 < o.x0 ? x0 : o.x0, y0 < o.y0 ? y0 : o.y0, x1 > o.x1 ? x1 : o.x1, y1 > o.y1 ? y1 : o.y1};
+    }
+    // Whether they share a pixel (!intersect(o).empty()).
+    bool overlaps(const PixelRect& o) const {
+        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1 && x0 < x1 && o.x0 < o.x1 && y0 < y1 && o.y0 < o.y1;
+    }
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -82,6 +94,14 @@ struct DisplayList {
     Vec2 toCanvas(float px, float py) const { return {(px - offsetX) / scale, (py - offsetY) / scale}; }
 };
 
+// Items a list shares with the list it was built from, known without comparing them: its first
+// `head` items are that list's, and its `count` items from `afterAt` are that list's from
+// `beforeAt` (see DisplayListBuilder::kept).
+struct KeptItems {
+    std::size_t head = 0;
+    std::size_t beforeAt = 0, afterAt = 0, count = 0;
+};
+
 // The canvas mapping for an output of w x h pixels: the canvas (1080 x 1920 in portrait, 1920 x
 // 1080 in landscape) scaled uniformly to fit and centred, as every front end shows it.
 void fitCanvas(DisplayList& list, int w, int h, Vec2 canvas = {kCanvasWidth, kCanvasHeight});
@@ -104,6 +124,10 @@ public:
     // alpha (Scene::onlyObjectChangedSince), only that object's subtree is walked again and the
     // rest of the items are copied.
     void build(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList* last);
+
+    // What the last build kept of `last` when it was built from that list (nullptr when it was
+    // built whole, or from another list): the damage between the two need not look at those.
+    const KeptItems* kept(const DisplayList& last) const { return keptValid_ && &last == keptFrom_ ? &kept_ : nullptr; }
 
 private:
     struct Fitted {
@@ -175,6 +199,16 @@ private:
     int builtW_ = 0, builtH_ = 0;
     std::string builtLang_;
     std::unordered_set<const Text*> builtCarets_;
+    const DisplayList* earlierInto_ = nullptr;  // the list built before the last, and its size
+    std::size_t earlierItems_ = 0;
+    // What the last list kept of the one it was built from (keptFrom_), and, when it rebuilt
+    // as many items as it replaced, the only items where the two differ (besides the focus ring
+    // after walkEnd_): [differFrom_, differTo_).
+    KeptItems kept_;
+    const DisplayList* keptFrom_ = nullptr;
+    bool keptValid_ = false;
+    std::size_t differFrom_ = 0, differTo_ = 0;
+    bool differValid_ = false;
 };
 
 }  // namespace ninesquare
