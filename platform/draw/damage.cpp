@@ -40,8 +40,7 @@ std::uint64_t hashOf(const DrawItem& d) {
 }
 
 // mergeRects in place, with the working storage given.
-void merge(std::vector<PixelRect>& rects, std::size_t maxRects, std::vector<long long>& waste,
-           std::vector<std::size_t>& live) {
+void merge(std::vector<PixelRect>& rects, std::size_t maxRects, MergeRows& rows) {
     rects.erase(std::remove_if(rects.begin(), rects.end(), [](const PixelRect& r) { return r.empty(); }),
                 rects.end());
     if (maxRects == 0) maxRects = 1;
@@ -74,60 +73,111 @@ void merge(std::vector<PixelRect>& rects, std::size_t maxRects, std::vector<long
     }
     if (rects.size() <= maxRects) return;
 
-    // Then the pairs whose union wastes least, until few enough remain: the first such pair in
-    // the boxes' order, the union taking the first one's place. What each pair would waste is
-    // kept, and only the union's own pairs are worked out again after a merge.
+    // Then the pairs whose union wastes least, until few enough remain: in the boxes' order
+    // the first pair that wastes least, the union taking the first one's place. (A pair that
+    // overlaps wastes less than nothing: the scan takes it and then the next pair whatever it
+    // wastes, so what counts is the best pair after the last one that overlaps, else that one.)
+    // Each box keeps its own best partner among the boxes after it, worked out again only when
+    // a merge touched it.
     const std::size_t n = rects.size();
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    MergeRows& m = rows;
+    m.area.resize(n);
+    m.alive.assign(n, 1);
+    m.lastOverlap.assign(n, kNone);
+    m.best.assign(n, kNone);
+    m.bestWaste.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) m.area[i] = rects[i].area();
+    // Boxes here are never empty: the union's area is the box around both.
     const auto wasteOf = [&](std::size_t i, std::size_t j) {
-        return rects[i].unite(rects[j]).area() - rects[i].area() - rects[j].area();
+        const PixelRect& p = rects[i];
+        const PixelRect& q = rects[j];
+        const long long w = (p.x1 > q.x1 ? p.x1 : q.x1) - (p.x0 < q.x0 ? p.x0 : q.x0);
+        const long long h = (p.y1 > q.y1 ? p.y1 : q.y1) - (p.y0 < q.y0 ? p.y0 : q.y0);
+        return w * h - m.area[i] - m.area[j];
     };
-    waste.resize(n * n);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j) waste[i * n + j] = wasteOf(i, j);
-    live.resize(n);  // the boxes left, in order
-    for (std::size_t i = 0; i < n; ++i) live[i] = i;
-    while (live.size() > maxRects) {
-        std::size_t bi = 0, bj = 1;
-        long long best = -1;
-        for (std::size_t a = 0; a < live.size(); ++a) {
-            const long long* row = &waste[live[a] * n];
-            for (std::size_t b = a + 1; b < live.size(); ++b) {
-                const long long w = row[live[b]];
-                if (best < 0 || w < best) {
-                    best = w;
-                    bi = a;
-                    bj = b;
-                }
+    const auto rowOf = [&](std::size_t a) {
+        std::size_t overlap = kNone, best = kNone;
+        long long bestWaste = 0;
+        for (std::size_t b = a + 1; b < n; ++b) {
+            if (!m.alive[b]) continue;
+            const long long w = wasteOf(a, b);
+            if (w < 0) {
+                overlap = b;
+                best = kNone;
+            } else if (best == kNone || w < bestWaste) {
+                best = b;
+                bestWaste = w;
             }
         }
-        const std::size_t keep = live[bi];
-        rects[keep] = rects[keep].unite(rects[live[bj]]);
-        live.erase(live.begin() + static_cast<std::ptrdiff_t>(bj));
+        m.lastOverlap[a] = overlap;
+        m.best[a] = best;
+        m.bestWaste[a] = bestWaste;
+    };
+    for (std::size_t a = 0; a < n; ++a) rowOf(a);
+    std::size_t count = n;
+    while (count > maxRects) {
+        std::size_t from = 0;  // the first row the scan's choice can come from
+        std::size_t bi = kNone, bj = kNone;
+        for (std::size_t a = 0; a < n; ++a)
+            if (m.alive[a] && m.lastOverlap[a] != kNone) from = a;
+        long long best = 0;
+        for (std::size_t a = from; a < n; ++a) {
+            if (!m.alive[a] || m.best[a] == kNone) continue;
+            if (bi == kNone || m.bestWaste[a] < best) {
+                bi = a;
+                bj = m.best[a];
+                best = m.bestWaste[a];
+            }
+        }
+        if (bi == kNone) {  // nothing after the last overlapping pair
+            bi = from;
+            bj = m.lastOverlap[from];
+        }
+        const std::size_t keep = bi;
+        rects[keep] = rects[keep].unite(rects[bj]);
+        m.alive[bj] = 0;
+        --count;
         // The union may now overlap others: fold them in.
-        for (std::size_t b = 0; b < live.size();) {
-            if (live[b] != keep && rects[keep].overlaps(rects[live[b]])) {
-                rects[keep] = rects[keep].unite(rects[live[b]]);
-                live.erase(live.begin() + static_cast<std::ptrdiff_t>(b));
-            } else {
-                ++b;
+        for (std::size_t b = 0; b < n; ++b) {
+            if (b != keep && m.alive[b] && rects[keep].overlaps(rects[b])) {
+                rects[keep] = rects[keep].unite(rects[b]);
+                m.alive[b] = 0;
+                --count;
             }
         }
-        for (std::size_t other : live) {
-            if (other < keep) waste[other * n + keep] = wasteOf(other, keep);
-            else if (other > keep) waste[keep * n + other] = wasteOf(keep, other);
+        m.area[keep] = rects[keep].area();
+        rowOf(keep);
+        for (std::size_t a = 0; a < n; ++a) {
+            if (!m.alive[a] || a == keep) continue;
+            const std::size_t overlap = m.lastOverlap[a], partner = m.best[a];
+            const bool stale = (overlap != kNone && (!m.alive[overlap] || overlap == keep)) ||
+                               (partner != kNone && (!m.alive[partner] || partner == keep));
+            if (stale) {
+                rowOf(a);
+                continue;
+            }
+            if (a > keep) continue;  // its row holds no pair with the union
+            if (overlap != kNone && keep < overlap) continue;  // before its last overlap: no say
+            const long long w = wasteOf(a, keep);
+            if (w < 0) rowOf(a);
+            else if (partner == kNone || w < m.bestWaste[a] || (w == m.bestWaste[a] && keep < partner)) {
+                m.best[a] = keep;
+                m.bestWaste[a] = w;
+            }
         }
     }
-    // live is in order: each box moves to its place or stays.
-    for (std::size_t a = 0; a < live.size(); ++a) rects[a] = rects[live[a]];
-    rects.resize(live.size());
+    std::size_t kept = 0;
+    for (std::size_t a = 0; a < n; ++a)
+        if (m.alive[a]) rects[kept++] = rects[a];
+    rects.resize(kept);
 }
 
 }  // namespace
 
 std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxRects) {
-    std::vector<long long> waste;
-    std::vector<std::size_t> live;
-    merge(rects, maxRects, waste, live);
+    MergeRows rows;
+    merge(rects, maxRects, rows);
     return rects;
 }
 
@@ -209,7 +259,7 @@ const std::vector<PixelRect>& DamageFinder::between(const DisplayList* before, c
         if (!matched_[i - head]) changed_.push_back(was[i].bounds());
     if (changed_.empty()) return out_;
 
-    merge(changed_, maxRects, waste_, live_);
+    merge(changed_, maxRects, rows_);
     out_.swap(changed_);
     long long area = 0;
     for (PixelRect& r : out_) {

@@ -25,6 +25,14 @@ std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxR
 // damageBetween with its working storage kept from call to call (a painter calls it every
 // frame). `kept`, when given, names items both lists are known to share (DisplayListBuilder::
 // kept), which then are not compared; the result is the same as without it.
+// The working storage of the merge of rectangles (per box: its area, whether it is left, its
+// best partner after it).
+struct MergeRows {
+    std::vector<long long> area, bestWaste;
+    std::vector<unsigned char> alive;
+    std::vector<std::size_t> lastOverlap, best;
+};
+
 class DamageFinder {
 public:
     const std::vector<PixelRect>& between(const DisplayList* before, const DisplayList& after,
@@ -34,8 +42,7 @@ private:
     std::vector<PixelRect> out_, changed_;
     std::vector<std::pair<std::uint64_t, std::size_t>> byHash_;
     std::vector<unsigned char> matched_;
-    std::vector<long long> waste_;
-    std::vector<std::size_t> live_;
+    MergeRows rows_;
 };
 
 // Keeps the last list and hands out what changed: the one object a front end needs to draw

@@ -126,20 +126,13 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
         last.canvas.x != scene.canvasSize().x || last.canvas.y != scene.canvasSize().y)
         return false;
     const bool unchanged = scene.changeCounter() == builtAt_;
-    const GameObject* changed = unchanged ? nullptr : scene.onlyObjectChangedSince(builtAt_);
-    if (!unchanged && changed == nullptr) return false;
-    std::size_t v = visits_.size();
-    if (changed != nullptr)
-        for (std::size_t k = 0; k < visits_.size() && v == visits_.size(); ++k)
-            if (visits_[k].object == changed) v = k;
-    if (changed != nullptr && v == visits_.size()) return false;  // not drawn last time
+    if (!unchanged && !findTargets(scene)) return false;
 
     // `into` may still hold the list `last` was built from, untouched since: then the two
     // differ only in the items `last` rebuilt and its focus ring, and only those are copied.
     const bool fromEarlier = differValid_ && keptFrom_ == &into && &into == earlierInto_ &&
                              into.items.size() == earlierItems_ && differTo_ <= walkEnd_ &&
                              walkEnd_ <= into.items.size();
-    const std::size_t differFrom = differFrom_, differTo = differTo_;
     differValid_ = false;
     keptValid_ = false;
 
@@ -152,9 +145,10 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
     into.background = last.background;
     into.fontLanguage = fontLang_;
     out_ = &into;
+    bool built = false;
     if (unchanged) {
         if (fromEarlier) {
-            for (std::size_t i = differFrom; i < differTo; ++i) into.items[i] = last.items[i];
+            for (std::size_t i = differFrom_; i < differTo_; ++i) into.items[i] = last.items[i];
             into.items.resize(walkEnd_);
             into.items.insert(into.items.end(), last.items.begin() + static_cast<std::ptrdiff_t>(walkEnd_),
                               last.items.end());
@@ -163,14 +157,109 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
             for (const DrawItem& item : last.items) next() = item;
             into.items.resize(used_);
         }
-        out_ = nullptr;
         kept_ = {last.items.size(), 0, 0, 0};
         keptFrom_ = &last;
         keptValid_ = true;
         differFrom_ = differTo_ = 0;
         differValid_ = true;
-        return true;
+        built = true;
+    } else if (targets_.size() == 1 && targets_[0].subtree) {
+        built = rebuildSubtree(scene, into, last, targets_[0].visit, fromEarlier);
+    } else {
+        built = rebuildTargets(scene, into, last);
     }
+    out_ = nullptr;
+    return built;
+}
+
+// The objects changed since the last list, each found among the visits of its walk: targets_,
+// in walk order, none inside another's subtree. False when one cannot be placed.
+bool DisplayListBuilder::findTargets(const Scene& scene) {
+    std::span<const Scene::ObjectChange> changes;
+    if (!scene.objectChangesSince(builtAt_, changes) || changes.empty()) return false;
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    changedObjects_.clear();
+    for (const Scene::ObjectChange& c : changes) {
+        const bool subtree = c.kind == Scene::ObjectChange::Kind::Subtree;
+        bool known = false;
+        for (ChangedObject& e : changedObjects_) {
+            if (e.object == c.object) {
+                e.subtree = e.subtree || subtree;
+                known = true;
+                break;
+            }
+        }
+        if (!known) changedObjects_.push_back({c.object, subtree, kNone});
+        if (changedObjects_.size() > 128) return false;  // as cheap to build it whole
+    }
+    if (changedObjects_.size() == 1) {
+        ChangedObject& only = changedObjects_[0];
+        if (hintVisit_ < visits_.size() && visits_[hintVisit_].object == only.object) {
+            only.visit = hintVisit_;
+        } else {
+            for (std::size_t k = 0; k < visits_.size(); ++k) {
+                if (visits_[k].object == only.object) {
+                    only.visit = k;
+                    break;
+                }
+            }
+        }
+    } else {
+        // One pass over the visits, each looked up in a small open table of the objects.
+        std::size_t bits = 4;
+        while ((std::size_t{1} << bits) < changedObjects_.size() * 4) ++bits;
+        const std::size_t mask = (std::size_t{1} << bits) - 1;
+        const auto slotOf = [&](const GameObject* o) {
+            return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9e3779b97f4a7c15ULL >>
+                                            (64 - bits));
+        };
+        table_.assign(mask + 1, kNone);
+        for (std::size_t i = 0; i < changedObjects_.size(); ++i) {
+            std::size_t slot = slotOf(changedObjects_[i].object);
+            while (table_[slot] != kNone) slot = (slot + 1) & mask;
+            table_[slot] = i;
+        }
+        for (std::size_t k = 0; k < visits_.size(); ++k) {
+            const GameObject* o = visits_[k].object;
+            for (std::size_t slot = slotOf(o); table_[slot] != kNone; slot = (slot + 1) & mask) {
+                ChangedObject& e = changedObjects_[table_[slot]];
+                if (e.object == o) {
+                    if (e.visit == kNone) e.visit = k;
+                    break;
+                }
+            }
+        }
+    }
+    // An object not drawn last time (shown since, or under one shown) must lie in the subtree
+    // of another that is walked again.
+    for (const ChangedObject& e : changedObjects_) {
+        if (e.visit != kNone) continue;
+        bool covered = false;
+        for (const GameObject* p = e.object->parent(); p != nullptr && !covered; p = p->parent())
+            for (const ChangedObject& f : changedObjects_)
+                if (f.object == p && f.subtree && f.visit != kNone) covered = true;
+        if (!covered) return false;
+    }
+    targets_.clear();
+    for (const ChangedObject& e : changedObjects_)
+        if (e.visit != kNone) targets_.push_back({e.visit, e.subtree});
+    std::sort(targets_.begin(), targets_.end(), [](const Target& a, const Target& b) { return a.visit < b.visit; });
+    std::size_t kept = 0, coveredTo = 0;
+    for (const Target& t : targets_) {
+        if (t.visit < coveredTo) continue;  // inside a subtree walked again
+        targets_[kept++] = t;
+        if (t.subtree) coveredTo = visits_[t.visit].endVisit;
+    }
+    targets_.resize(kept);
+    if (targets_.size() == 1) hintVisit_ = targets_[0].visit;
+    return !targets_.empty();
+}
+
+// One object's subtree walked again in place of its old items; the visits stay in place when
+// it drew as many items from as many objects.
+bool DisplayListBuilder::rebuildSubtree(const Scene& scene, DisplayList& into, const DisplayList& last,
+                                        std::size_t v, bool fromEarlier) {
+    const std::size_t differFrom = differFrom_, differTo = differTo_;
     const Visit old = visits_[v];
     if (fromEarlier) {
         used_ = old.firstItem;
@@ -180,11 +269,10 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
     }
     const std::size_t mark = visits_.size();
     noted_ = false;
-    walk(*changed, old.parent, old.alpha, old.clip);
+    walk(*old.object, old.parent, old.alpha, old.clip);
     if (noted_) {
         // A camera or scroll bar in it: what it says reaches beyond the subtree.
         visits_.resize(mark);
-        out_ = nullptr;
         return false;
     }
     const std::size_t items = used_ - old.firstItem;
@@ -204,7 +292,6 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
     walkEnd_ = used_;
     focusRing(scene, canvas_);
     into.items.resize(used_);
-    out_ = nullptr;
     kept_ = {old.firstItem, old.endItem, old.firstItem + items, lastWalkEnd - old.endItem};
     keptFrom_ = &last;
     keptValid_ = true;
@@ -213,8 +300,6 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
         differTo_ = old.endItem;
         differValid_ = true;
     }
-    // The subtree's visits take the old ones' places when it drew as many items from as many
-    // objects; otherwise the next list is built whole.
     if (aligned && visits_.size() - mark == old.endVisit - old.firstVisit) {
         for (std::size_t k = mark; k < visits_.size(); ++k) {
             Visit moved = visits_[k];
@@ -226,6 +311,90 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
         visitsValid_ = false;
     }
     visits_.resize(mark);
+    return true;
+}
+
+// Several targets: each subtree target walked again, each look target's own items drawn
+// again, the items and visits between them copied (the visits' places and ends moved by what
+// the targets before them grew or shrank).
+bool DisplayListBuilder::rebuildTargets(const Scene& scene, DisplayList& into, const DisplayList& last) {
+    oldVisits_.swap(visits_);
+    visits_.clear();
+    copiedVisits_.clear();
+    shifts_.clear();
+    used_ = 0;
+    noted_ = false;
+    std::ptrdiff_t itemShift = 0, visitShift = 0;
+    std::size_t oldItem = 0, oldVisit = 0;
+    const auto copyUpTo = [&](std::size_t visit, std::size_t item) {
+        for (; oldVisit < visit; ++oldVisit) {
+            Visit c = oldVisits_[oldVisit];
+            c.firstItem = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.firstItem) + itemShift);
+            c.ownEnd = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.ownEnd) + itemShift);
+            c.firstVisit = visits_.size();
+            copiedVisits_.push_back(visits_.size());
+            visits_.push_back(c);  // its ends are moved below
+        }
+        for (; oldItem < item; ++oldItem) next() = last.items[oldItem];
+    };
+    for (const Target& t : targets_) {
+        const Visit old = oldVisits_[t.visit];
+        copyUpTo(t.visit, old.firstItem);
+        const std::size_t items = used_;
+        if (t.subtree) {
+            const std::size_t visits = visits_.size();
+            walk(*old.object, old.parent, old.alpha, old.clip);
+            itemShift += static_cast<std::ptrdiff_t>(used_ - items) - static_cast<std::ptrdiff_t>(old.endItem - old.firstItem);
+            visitShift += static_cast<std::ptrdiff_t>(visits_.size() - visits) -
+                          static_cast<std::ptrdiff_t>(old.endVisit - old.firstVisit);
+            oldItem = old.endItem;
+            oldVisit = old.endVisit;
+        } else {
+            const GameObject& o = *old.object;
+            if (!o.activeSelf()) noted_ = true;
+            const std::size_t at = visits_.size();
+            Visit c = old;
+            c.firstItem = used_;
+            c.firstVisit = at;
+            copiedVisits_.push_back(at);
+            visits_.push_back(c);
+            if (!noted_) redrawOwn(o, old.parent, old.alpha, old.clip);
+            visits_[at].ownEnd = used_;
+            itemShift += static_cast<std::ptrdiff_t>(used_ - items) - static_cast<std::ptrdiff_t>(old.ownEnd - old.firstItem);
+            oldItem = old.ownEnd;
+            oldVisit = t.visit + 1;
+        }
+        if (noted_) break;
+        shifts_.push_back({t.visit, itemShift, visitShift});
+    }
+    if (noted_) {
+        // A camera or scroll bar, or an object no longer there: build it whole.
+        visits_.swap(oldVisits_);
+        return false;
+    }
+    const Target& lastTarget = targets_.back();
+    const Visit& lastOld = oldVisits_[lastTarget.visit];
+    const std::size_t lastOldEnd = lastTarget.subtree ? lastOld.endItem : lastOld.ownEnd;
+    const std::size_t firstItem = oldVisits_[targets_.front().visit].firstItem;
+    const std::size_t lastWalkEnd = walkEnd_;
+    copyUpTo(oldVisits_.size(), walkEnd_);
+    // A copied visit ends after every target that begins before its old end.
+    for (std::size_t k : copiedVisits_) {
+        Visit& c = visits_[k];
+        const auto after = std::partition_point(shifts_.begin(), shifts_.end(),
+                                                [&](const Shift& s) { return s.visit < c.endVisit; });
+        if (after == shifts_.begin()) continue;
+        const Shift& s = *(after - 1);
+        c.endItem = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.endItem) + s.items);
+        c.endVisit = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.endVisit) + s.visits);
+    }
+    walkEnd_ = used_;
+    focusRing(scene, canvas_);
+    into.items.resize(used_);
+    kept_ = {firstItem, lastOldEnd, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lastOldEnd) + itemShift),
+             lastWalkEnd - lastOldEnd};
+    keptFrom_ = &last;
+    keptValid_ = true;
     return true;
 }
 
@@ -261,7 +430,7 @@ void DisplayListBuilder::buildWhole(const Scene& scene, int outW, int outH, Disp
 void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip) {
     if (!o.activeSelf()) return;
     const std::size_t visit = visits_.size();
-    visits_.push_back({&o, parent, alpha, clip, used_, used_, visit, visit + 1});
+    visits_.push_back({&o, parent, alpha, clip, used_, used_, used_, visit, visit + 1});
     alpha *= o.alpha();
     if (alpha <= 0.0f) {
         // Nothing of it is drawn, but its scroll bars and cameras still count.
@@ -270,7 +439,30 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
     }
     const Transform t = objectTransform(parent, o);
     const Rect world = t.box(o.rect().w, o.rect().h);
+    drawOwn(o, t, world, alpha, clip);
+    visits_[visit].ownEnd = used_;
 
+    if (!viewports_.empty() && viewports_.count(&o) != 0)
+        clip = clip.intersect({toX(world.x), toY(world.y), toX(world.x + world.w), toY(world.y + world.h)});
+    for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
+    visits_[visit].endItem = used_;
+    visits_[visit].endVisit = visits_.size();
+}
+
+// What one object itself draws again, as its walk did (parent, alpha and clip from its visit).
+void DisplayListBuilder::redrawOwn(const GameObject& o, const Transform& parent, float alpha, const PixelRect& clip) {
+    alpha *= o.alpha();
+    if (alpha <= 0.0f) {
+        walkHidden(o);
+        return;
+    }
+    const Transform t = objectTransform(parent, o);
+    drawOwn(o, t, t.box(o.rect().w, o.rect().h), alpha, clip);
+}
+
+// The items of one object's own components (not its children's).
+void DisplayListBuilder::drawOwn(const GameObject& o, const Transform& t, const Rect& world, float alpha,
+                                 const PixelRect& clip) {
     // An image takes the state tint of the first pressable control on its object (as
     // Image::displayColor does). Each component's role is looked up once.
     const auto& components = o.components();
@@ -298,12 +490,6 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
             text(*static_cast<const Text*>(c.get()), world, t.scale, alpha, clip);
         }
     }
-
-    if (!viewports_.empty() && viewports_.count(&o) != 0)
-        clip = clip.intersect({toX(world.x), toY(world.y), toX(world.x + world.w), toY(world.y + world.h)});
-    for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
-    visits_[visit].endItem = used_;
-    visits_[visit].endVisit = visits_.size();
 }
 
 // The first active camera in the scene's order clears the canvas; scroll bars name viewports.

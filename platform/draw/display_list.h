@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <typeinfo>
 #include <string>
 #include <string_view>
@@ -120,9 +121,11 @@ public:
     DisplayList build(const Scene& scene, int outW, int outH);
     void build(const Scene& scene, int outW, int outH, DisplayList& into);
     // The same list, built from `last` when that is the list this builder built last time and
-    // it is still as it was: when every change since came from one object's own geometry or
-    // alpha (Scene::onlyObjectChangedSince), only that object's subtree is walked again and the
-    // rest of the items are copied.
+    // it is still as it was: when every change since came from single objects
+    // (Scene::objectChangesSince), only what those objects draw is drawn again (the subtree of
+    // one whose geometry, alpha or children changed; the own items of one whose look changed)
+    // and the rest of the items are copied. `into` may be the list built before `last`, as a
+    // painter keeping two lists passes them; then only what differs is written.
     void build(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList* last);
 
     // What the last build kept of `last` when it was built from that list (nullptr when it was
@@ -149,6 +152,12 @@ private:
     TypeRole roleOf(const Component& c);
     DrawItem& next();
     void walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip);
+    void redrawOwn(const GameObject& o, const Transform& parent, float alpha, const PixelRect& clip);
+    void drawOwn(const GameObject& o, const Transform& t, const Rect& world, float alpha, const PixelRect& clip);
+    bool findTargets(const Scene& scene);
+    bool rebuildSubtree(const Scene& scene, DisplayList& into, const DisplayList& last, std::size_t visit,
+                        bool fromEarlier);
+    bool rebuildTargets(const Scene& scene, DisplayList& into, const DisplayList& last);
     void buildWhole(const Scene& scene, int outW, int outH, DisplayList& into);
     bool buildChanged(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList& last);
     void noteBuilt(const Scene& scene, int outW, int outH, const DisplayList& into);
@@ -185,9 +194,33 @@ private:
         Transform parent;
         float alpha = 1.0f;
         PixelRect clip;
-        std::size_t firstItem = 0, endItem = 0, firstVisit = 0, endVisit = 0;
+        std::size_t firstItem = 0, endItem = 0;
+        std::size_t ownEnd = 0;  // its own items are [firstItem, ownEnd), its children's follow
+        std::size_t firstVisit = 0, endVisit = 0;
     };
     std::vector<Visit> visits_;
+    // What changed since the last list: each object once, with the visit it was drawn in.
+    struct ChangedObject {
+        const GameObject* object = nullptr;
+        bool subtree = false;  // else only its own look
+        std::size_t visit = 0;
+    };
+    struct Target {
+        std::size_t visit = 0;
+        bool subtree = false;
+    };
+    // After each target: how far the items and visits after it moved.
+    struct Shift {
+        std::size_t visit = 0;
+        std::ptrdiff_t items = 0, visits = 0;
+    };
+    std::vector<ChangedObject> changedObjects_;
+    std::vector<std::size_t> table_;
+    std::vector<Target> targets_;
+    std::vector<Shift> shifts_;
+    std::vector<Visit> oldVisits_;
+    std::vector<std::size_t> copiedVisits_;
+    std::size_t hintVisit_ = 0;  // the visit of the last single target (a pulse's object)
     bool visitsValid_ = false;
     bool noted_ = false;  // a camera or scroll bar was met since this was last cleared
     // What the last list was built with and into.

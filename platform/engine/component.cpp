@@ -16,7 +16,7 @@ void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     bool visibleBefore = owner_ != nullptr && enabled_ && owner_->activeInHierarchy();
     enabled_ = on;
-    if (visibleBefore) owner_->scene().markChanged();
+    if (visibleBefore) owner_->scene().markLookChanged(*owner_);
     else markChanged();
 }
 
@@ -27,7 +27,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::afterClone(const CloneMap&) {}
 
 void Component::markChanged() const {
-    if (owner_ != nullptr && enabled_ && owner_->activeInHierarchy()) owner_->scene().markChanged();
+    if (owner_ != nullptr && enabled_ && owner_->activeInHierarchy()) owner_->scene().markLookChanged(*owner_);
 }
 
 }  // namespace ninesquare

@@ -40,7 +40,8 @@ protected:
     Component(const Component& other);
 
     // Bumps the scene's change counter when this component can be seen (enabled, on an object
-    // active in the hierarchy). Setters of drawn properties call it after a real change.
+    // active in the hierarchy), as a change of what its object itself draws
+    // (Scene::markLookChanged). Setters of drawn properties call it after a real change.
     void markChanged() const;
 
 private:

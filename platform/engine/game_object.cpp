@@ -38,7 +38,7 @@ void GameObject::setActive(bool on) {
     if (on == active_) return;
     bool visibleBefore = activeInHierarchy();
     active_ = on;
-    if (visibleBefore || activeInHierarchy()) scene_->markChanged();
+    if (visibleBefore || activeInHierarchy()) scene_->markShownChanged(*this);
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -85,6 +85,34 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
     return raw;
 }
 
+void Scene::noteObjectChange(const GameObject& o, ObjectChange::Kind kind) {
+    ++changes_;
+    // A pulse moves one object frame after frame: one entry for all of it.
+    if (!objectChanges_.empty() && objectChanges_.back().object == &o && objectChanges_.back().kind == kind) {
+        objectChanges_.back().at = changes_;
+        return;
+    }
+    constexpr std::size_t kKept = 256;
+    if (objectChanges_.size() >= kKept) {
+        forgetObjectChanges();
+        return;
+    }
+    objectChanges_.push_back({&o, kind, changes_});
+}
+
+void Scene::markShownChanged(const GameObject& o) {
+    if (o.parent() == nullptr) markChanged();
+    else noteObjectChange(*o.parent(), ObjectChange::Kind::Subtree);
+}
+
+bool Scene::objectChangesSince(std::uint64_t since, std::span<const ObjectChange>& changes) const {
+    if (since < objectChangesFrom_) return false;
+    std::size_t first = objectChanges_.size();
+    while (first > 0 && objectChanges_[first - 1].at > since) --first;
+    changes = std::span<const ObjectChange>(objectChanges_).subspan(first);
+    return true;
+}
+
 void Scene::registerComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
     if (auto* a = dynamic_cast<Animator*>(&c)) animators_.push_back(a);
@@ -226,6 +254,7 @@ void Scene::removeMarked() {
             auto& v = o->components_;
             auto it = std::find_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; });
             if (it != v.end()) v.erase(it);
+            forgetObjectChanges();
             if (o->activeInHierarchy()) markChanged();
         }
 
@@ -249,6 +278,7 @@ void Scene::removeMarked() {
             std::unique_ptr<GameObject> dying = std::move(*it);
             kids.erase(it);
             dying.reset();
+            forgetObjectChanges();
             if (visible) markChanged();
         }
     }

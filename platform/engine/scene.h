@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -146,24 +147,34 @@ public:
 
     // Bumped by every change to what is drawn (geometry, activity, alpha, looks, texts, tints).
     std::uint64_t changeCounter() const { return changes_; }
+    // A change that may reach anything drawn (the drawing order, an object made or removed, the
+    // canvas, the keyboard's focus ring).
     void markChanged() {
         ++changes_;
-        soleObject_ = nullptr;
+        forgetObjectChanges();
     }
     // A change of one object's own rect, scale or alpha, or a component added to it: what is
     // drawn changed in that object's subtree only.
-    void markObjectChanged(const GameObject& o) {
-        if (soleObject_ != &o) {
-            soleObject_ = &o;
-            soleSince_ = changes_;
-        }
-        ++changes_;
-    }
-    // The object every change after the counter stood at `since` came from through
-    // markObjectChanged (a pulse moving one cell); nullptr when any other change came between.
-    const GameObject* onlyObjectChangedSince(std::uint64_t since) const {
-        return soleObject_ != nullptr && soleSince_ <= since ? soleObject_ : nullptr;
-    }
+    void markObjectChanged(const GameObject& o) { noteObjectChange(o, ObjectChange::Kind::Subtree); }
+    // A component of `o` changed how it draws (a colour, a text, a tint, enabled): what `o`
+    // itself draws changed, not what its children draw.
+    void markLookChanged(const GameObject& o) { noteObjectChange(o, ObjectChange::Kind::Look); }
+    // `o` was shown or hidden: what its parent's subtree draws changed.
+    void markShownChanged(const GameObject& o);
+
+    // One object's change, as the change counter stood after it.
+    struct ObjectChange {
+        enum class Kind : std::uint8_t { Look, Subtree };
+        const GameObject* object = nullptr;
+        Kind kind = Kind::Look;
+        std::uint64_t at = 0;
+    };
+    // The changes made after the counter stood at `since` when each of them came from one
+    // object (markObjectChanged, markLookChanged, markShownChanged), in the order made (an
+    // object may come more than once): false when another kind of change came between, or too
+    // many to keep. Every object named is alive: removing an object or a component forgets
+    // the list.
+    bool objectChangesSince(std::uint64_t since, std::span<const ObjectChange>& changes) const;
 
     // Input (canvas units) ----------------------------------------------------------------------
     // The object whose pressable Selectable is topmost under p: children before their parent,
@@ -239,6 +250,12 @@ private:
         }
     }
     void reportFault(const char* where, const char* what);
+    void noteObjectChange(const GameObject& o, ObjectChange::Kind kind);
+    // From now on only the changes made later are known (an object or component removed).
+    void forgetObjectChanges() {
+        objectChanges_.clear();
+        objectChangesFrom_ = changes_;
+    }
 
     Services services_;
     SilentDevice silentDevice_;
@@ -264,8 +281,10 @@ private:
     double time_ = 0.0;
     std::uint64_t frames_ = 0;
     std::uint64_t changes_ = 1;
-    const GameObject* soleObject_ = nullptr;  // see markObjectChanged
-    std::uint64_t soleSince_ = 0;
+    // Every change after the counter stood at objectChangesFrom_ came from one object; see
+    // objectChangesSince.
+    std::vector<ObjectChange> objectChanges_;
+    std::uint64_t objectChangesFrom_ = 1;
     bool back_ = false;
     bool inFrame_ = false;
     bool tearingDown_ = false;
