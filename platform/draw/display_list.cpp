@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 namespace ninesquare {
 namespace {
@@ -255,8 +256,7 @@ bool DisplayListBuilder::findTargets(const Scene& scene) {
     return !targets_.empty();
 }
 
-// One object's subtree walked again in place of its old items; the visits stay in place when
-// it drew as many items from as many objects.
+// One object's subtree walked again in place of its old items.
 bool DisplayListBuilder::rebuildSubtree(const Scene& scene, DisplayList& into, const DisplayList& last,
                                         std::size_t v, bool fromEarlier) {
     const std::size_t differFrom = differFrom_, differTo = differTo_;
@@ -300,17 +300,43 @@ bool DisplayListBuilder::rebuildSubtree(const Scene& scene, DisplayList& into, c
         differTo_ = old.endItem;
         differValid_ = true;
     }
-    if (aligned && visits_.size() - mark == old.endVisit - old.firstVisit) {
-        for (std::size_t k = mark; k < visits_.size(); ++k) {
-            Visit moved = visits_[k];
-            moved.firstVisit = moved.firstVisit - mark + old.firstVisit;
-            moved.endVisit = moved.endVisit - mark + old.firstVisit;
-            visits_[old.firstVisit + (k - mark)] = moved;
-        }
-    } else {
-        visitsValid_ = false;
+    // The subtree's visits take the old ones' places; when it drew another number of items or
+    // objects, the visits after it move and those around it end elsewhere.
+    const std::size_t fresh = visits_.size() - mark, stale = old.endVisit - old.firstVisit;
+    for (std::size_t k = mark; k < visits_.size(); ++k) {
+        visits_[k].firstVisit = visits_[k].firstVisit - mark + old.firstVisit;
+        visits_[k].endVisit = visits_[k].endVisit - mark + old.firstVisit;
     }
+    if (aligned && fresh == stale) {
+        std::copy(visits_.begin() + static_cast<std::ptrdiff_t>(mark), visits_.end(),
+                  visits_.begin() + static_cast<std::ptrdiff_t>(old.firstVisit));
+        visits_.resize(mark);
+        return true;
+    }
+    const std::ptrdiff_t itemShift = static_cast<std::ptrdiff_t>(items) - static_cast<std::ptrdiff_t>(old.endItem - old.firstItem);
+    const std::ptrdiff_t visitShift = static_cast<std::ptrdiff_t>(fresh) - static_cast<std::ptrdiff_t>(stale);
+    const auto moved = [](std::size_t& at, std::ptrdiff_t by) {
+        at = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + by);
+    };
+    for (std::size_t k = 0; k < old.firstVisit; ++k) {
+        Visit& around = visits_[k];
+        if (around.endVisit <= old.firstVisit) continue;
+        moved(around.endItem, itemShift);
+        moved(around.endVisit, visitShift);
+    }
+    for (std::size_t k = old.endVisit; k < mark; ++k) {
+        Visit& after = visits_[k];
+        moved(after.firstItem, itemShift);
+        moved(after.ownEnd, itemShift);
+        moved(after.endItem, itemShift);
+        moved(after.firstVisit, visitShift);
+        moved(after.endVisit, visitShift);
+    }
+    oldVisits_.assign(visits_.begin() + static_cast<std::ptrdiff_t>(mark), visits_.end());
     visits_.resize(mark);
+    visits_.erase(visits_.begin() + static_cast<std::ptrdiff_t>(old.firstVisit),
+                  visits_.begin() + static_cast<std::ptrdiff_t>(old.endVisit));
+    visits_.insert(visits_.begin() + static_cast<std::ptrdiff_t>(old.firstVisit), oldVisits_.begin(), oldVisits_.end());
     return true;
 }
 
@@ -326,14 +352,25 @@ bool DisplayListBuilder::rebuildTargets(const Scene& scene, DisplayList& into, c
     noted_ = false;
     std::ptrdiff_t itemShift = 0, visitShift = 0;
     std::size_t oldItem = 0, oldVisit = 0;
+    const auto moved = [](std::size_t at, std::ptrdiff_t by) {
+        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + by);
+    };
+    // The visits before `visit` and the items before `item`, copied. A visit that ends before
+    // the next target moves as a whole; one around it (an ancestor of targets) gets its ends
+    // once every target is done.
     const auto copyUpTo = [&](std::size_t visit, std::size_t item) {
         for (; oldVisit < visit; ++oldVisit) {
             Visit c = oldVisits_[oldVisit];
-            c.firstItem = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.firstItem) + itemShift);
-            c.ownEnd = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.ownEnd) + itemShift);
+            c.firstItem = moved(c.firstItem, itemShift);
+            c.ownEnd = moved(c.ownEnd, itemShift);
             c.firstVisit = visits_.size();
-            copiedVisits_.push_back(visits_.size());
-            visits_.push_back(c);  // its ends are moved below
+            if (c.endVisit <= visit) {
+                c.endItem = moved(c.endItem, itemShift);
+                c.endVisit = moved(c.endVisit, visitShift);
+            } else {
+                copiedVisits_.push_back(visits_.size());
+            }
+            visits_.push_back(c);
         }
         for (; oldItem < item; ++oldItem) next() = last.items[oldItem];
     };
@@ -378,15 +415,15 @@ bool DisplayListBuilder::rebuildTargets(const Scene& scene, DisplayList& into, c
     const std::size_t firstItem = oldVisits_[targets_.front().visit].firstItem;
     const std::size_t lastWalkEnd = walkEnd_;
     copyUpTo(oldVisits_.size(), walkEnd_);
-    // A copied visit ends after every target that begins before its old end.
+    // A visit around targets ends after every target that begins before its old end.
     for (std::size_t k : copiedVisits_) {
         Visit& c = visits_[k];
         const auto after = std::partition_point(shifts_.begin(), shifts_.end(),
                                                 [&](const Shift& s) { return s.visit < c.endVisit; });
         if (after == shifts_.begin()) continue;
         const Shift& s = *(after - 1);
-        c.endItem = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.endItem) + s.items);
-        c.endVisit = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(c.endVisit) + s.visits);
+        c.endItem = moved(c.endItem, s.items);
+        c.endVisit = moved(c.endVisit, s.visits);
     }
     walkEnd_ = used_;
     focusRing(scene, canvas_);
@@ -605,8 +642,12 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
                             : text.hAlign() == HAlign::Right ? TextAlign::Right
                                                              : TextAlign::Center;
     int fittedWrap = 0;
+    // The fit is worked out in the label's units at this scale: it depends on the exact scale
+    // and rect, not only on the pixel sizes they round to.
+    const Rect& own = text.gameObject().rect();
     FitEntry& entry = fitted_[&text];
     if (entry.fitted.pixelSize == 0 || entry.requested != requested || entry.boxW != boxW || entry.boxH != boxH ||
+        entry.unit != unit || entry.fontSize != text.fontSize() || entry.rectW != own.w || entry.rectH != own.h ||
         entry.bold != text.bold() || entry.wrap != text.wrap() || entry.align != align || entry.lang != fontLang_ ||
         entry.text != text.text()) {
         std::string key = text.text();
@@ -621,6 +662,12 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
         key += std::to_string(boxW);
         key += 'x';
         key += std::to_string(boxH);
+        for (float f : {unit, text.fontSize(), own.w, own.h}) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &f, sizeof bits);
+            key += ':';
+            key += std::to_string(bits);
+        }
         auto known = fitByKey_.find(key);
         if (known == fitByKey_.end()) {
             // The label's size and wrapping come from fitText, measured in label units at this
@@ -634,7 +681,7 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
                 r.bold = bold;
                 r.pixelSize = std::max(1, px(fontSize * unit));
                 r.wrapWidth = wrap > 0.0f ? std::max(1, px(wrap * unit)) : 0;
-                const TextMetrics mm = measure_.measure(r);
+                const TextMetrics mm = measured(r);
                 TextExtent e;
                 e.width = static_cast<float>(mm.width) / unit;
                 e.height = static_cast<float>(mm.height) / unit;
@@ -648,7 +695,7 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
             req.wrapWidth = fit.wrapWidth > 0.0f ? std::max(1, boxW) : 0;
             const int size = std::max(1, px(fit.fontSize * unit));
             req.pixelSize = size;
-            const TextMetrics m = measure_.measure(req);
+            const TextMetrics m = measured(req);
             fittedWrap = req.wrapWidth;
             if (fitByKey_.size() > 4000) fitByKey_.clear();
             known = fitByKey_.emplace(std::move(key), Fitted{size, m.width, m.height, m.margin, fittedWrap}).first;
@@ -656,6 +703,10 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
         entry.text = text.text();
         entry.lang = fontLang_;
         entry.requested = requested;
+        entry.unit = unit;
+        entry.fontSize = text.fontSize();
+        entry.rectW = own.w;
+        entry.rectH = own.h;
         entry.boxW = boxW;
         entry.boxH = boxH;
         entry.bold = text.bold();
@@ -683,6 +734,30 @@ void DisplayListBuilder::text(const Text& text, Rect world, Vec2 worldScale, flo
     item.bold = text.bold();
     item.radius = item.rim = 0;
     item.name = text.text();
+}
+
+// The front end's measure of one request, kept: labels come back to the sizes they had (a
+// pulse scales a cell's digit through the same pixel sizes at every press).
+TextMetrics DisplayListBuilder::measured(const TextRequest& r) {
+    std::string& key = measureKey_;
+    key.assign(r.text);
+    key += '\x1f';
+    key += r.lang;
+    key += '\x1f';
+    key += std::to_string(r.pixelSize);
+    key += r.bold ? 'b' : 'r';
+    key += std::to_string(r.wrapWidth);
+    key += 'a';
+    key += std::to_string(static_cast<int>(r.align));
+    std::uint32_t spacing = 0;
+    std::memcpy(&spacing, &r.lineSpacing, sizeof spacing);
+    key += 's';
+    key += std::to_string(spacing);
+    if (auto known = measures_.find(key); known != measures_.end()) return known->second;
+    if (measures_.size() > 4000) measures_.clear();
+    const TextMetrics m = measure_.measure(r);
+    measures_.emplace(key, m);
+    return m;
 }
 
 // The keyboard's focus: a ring of the accent colour around the focused control, over
@@ -715,7 +790,7 @@ void DisplayListBuilder::caret(const Text& text, Rect world, int pixelSize, Colo
     req.lang = fontLang_;
     req.bold = text.bold();
     req.pixelSize = pixelSize;
-    const TextMetrics m = measure_.measure(req);
+    const TextMetrics m = measured(req);
     const int boxW = px(world.w * out_->scale), boxH = px(world.h * out_->scale);
     const int bx = toX(world.x), by = toY(world.y);
     const int h = std::max(m.height, pixelSize);

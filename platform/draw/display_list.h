@@ -140,6 +140,7 @@ private:
     struct FitEntry {
         std::string text, lang;
         int requested = 0, boxW = 0, boxH = 0;
+        float unit = 0.0f, fontSize = 0.0f, rectW = 0.0f, rectH = 0.0f;
         bool bold = false, wrap = false;
         TextAlign align = TextAlign::Center;
         Fitted fitted;
@@ -166,6 +167,7 @@ private:
     void image(const Image& image, Color tint, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
     void text(const Text& text, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
     void caret(const Text& text, Rect world, int pixelSize, Color c, const PixelRect& clip);
+    TextMetrics measured(const TextRequest& request);
     void focusRing(const Scene& scene, const PixelRect& clip);
     void box(int x0, int y0, int x1, int y1, int radius, int rim, Color c, const PixelRect& clip);
     int px(float v) const;
@@ -179,6 +181,8 @@ private:
     // Fits by everything they depend on, for labels that come back to a size they had (a
     // pulse that scales a cell and its digit up and back down at every press).
     std::unordered_map<std::string, Fitted> fitByKey_;
+    std::unordered_map<std::string, TextMetrics> measures_;  // see measured()
+    std::string measureKey_;
     std::unordered_map<const std::type_info*, TypeRole> roles_;
     std::size_t used_ = 0;
     bool cameraFound_ = false;

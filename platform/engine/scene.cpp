@@ -92,10 +92,13 @@ void Scene::noteObjectChange(const GameObject& o, ObjectChange::Kind kind) {
         objectChanges_.back().at = changes_;
         return;
     }
+    // The oldest half goes when the list is full: only a list built that long ago is then
+    // built whole.
     constexpr std::size_t kKept = 256;
     if (objectChanges_.size() >= kKept) {
-        forgetObjectChanges();
-        return;
+        const std::size_t drop = kKept / 2;
+        objectChangesFrom_ = objectChanges_[drop - 1].at;
+        objectChanges_.erase(objectChanges_.begin(), objectChanges_.begin() + static_cast<std::ptrdiff_t>(drop));
     }
     objectChanges_.push_back({&o, kind, changes_});
 }

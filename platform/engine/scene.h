@@ -171,9 +171,9 @@ public:
     };
     // The changes made after the counter stood at `since` when each of them came from one
     // object (markObjectChanged, markLookChanged, markShownChanged), in the order made (an
-    // object may come more than once): false when another kind of change came between, or too
-    // many to keep. Every object named is alive: removing an object or a component forgets
-    // the list.
+    // object may come more than once): false when another kind of change came between, or more
+    // than the last few hundred came since. Every object named is alive: removing an object or
+    // a component forgets the list.
     bool objectChangesSince(std::uint64_t since, std::span<const ObjectChange>& changes) const;
 
     // Input (canvas units) ----------------------------------------------------------------------

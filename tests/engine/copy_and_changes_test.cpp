@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
 namespace ninesquare {
 namespace {
 
@@ -171,6 +176,104 @@ TEST(ChangeCounter, BumpsOnVisibleChangesOnly) {
         c.act();
         EXPECT_EQ(scene.changeCounter() != before, c.bumps) << c.what;
     }
+}
+
+// What the display list redraws after a change: the object whose own look changed, the
+// subtree of one that moved or was shown or hidden (its parent's), or everything.
+TEST(ChangeCounter, SaysWhichObjectChangedAndHow) {
+    using Kind = Scene::ObjectChange::Kind;
+    Scene scene;
+    GameObject* panel = scene.createObject("panel");
+    GameObject* o = scene.createObject("o", panel);
+    auto* text = o->addComponent<Text>("a");
+    auto* image = o->addComponent<Image>();
+    auto* button = o->addComponent<Button>();
+    GameObject* child = scene.createObject("child", o);
+    GameObject* other = scene.createObject("other", panel);
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const GameObject* object;  // nullptr: not one object's change
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"text", [&] { text->setText("b"); }, o, Kind::Look},
+        {"image colour", [&] { image->setColor({0, 1, 0, 1}); }, o, Kind::Look},
+        {"disabled tint", [&] { button->setInteractable(false); }, o, Kind::Look},
+        {"component disabled", [&] { text->setEnabled(false); }, o, Kind::Look},
+        {"component enabled", [&] { text->setEnabled(true); }, o, Kind::Look},
+        {"rect", [&] { o->setRect({1, 2, 3, 4}); }, o, Kind::Subtree},
+        {"scale", [&] { o->setLocalScale(1.1f); }, o, Kind::Subtree},
+        {"alpha", [&] { o->setAlpha(0.5f); }, o, Kind::Subtree},
+        {"component added", [&] { child->addComponent<Image>(); }, child, Kind::Subtree},
+        {"child hidden", [&] { child->setActive(false); }, o, Kind::Subtree},
+        {"child shown", [&] { child->setActive(true); }, o, Kind::Subtree},
+        {"drawing order", [&] { o->setAsLastSibling(); }, nullptr, Kind::Look},
+        {"object created", [&] { scene.createObject("new", other); }, nullptr, Kind::Look},
+        {"moved under another", [&] { child->setParent(other); }, nullptr, Kind::Look},
+        {"top-level object hidden", [&] { panel->setActive(false); }, &scene.root(), Kind::Subtree},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = scene.changeCounter();
+        c.act();
+        std::span<const Scene::ObjectChange> changes;
+        const bool known = scene.objectChangesSince(before, changes);
+        if (c.object == nullptr) {
+            EXPECT_FALSE(known) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(known) << c.what;
+        ASSERT_EQ(changes.size(), 1u) << c.what;
+        EXPECT_EQ(changes[0].object, c.object) << c.what;
+        EXPECT_EQ(changes[0].kind, c.kind) << c.what;
+        EXPECT_EQ(changes[0].at, scene.changeCounter()) << c.what;
+        std::span<const Scene::ObjectChange> none;
+        EXPECT_TRUE(scene.objectChangesSince(scene.changeCounter(), none) && none.empty()) << c.what;
+    }
+}
+
+TEST(ChangeCounter, ObjectChangesComeInOrderAndLastUntilARemovalOrMany) {
+    using Kind = Scene::ObjectChange::Kind;
+    Scene scene;
+    GameObject* a = scene.createObject("a");
+    GameObject* b = scene.createObject("b");
+    auto* look = b->addComponent<Image>();
+    const std::uint64_t start = scene.changeCounter();
+    for (int i = 1; i <= 5; ++i) a->setLocalScale(1.0f + 0.01f * static_cast<float>(i));  // a pulse
+    look->setColor({1, 0, 0, 1});
+    const std::uint64_t mid = scene.changeCounter();
+    a->setLocalScale(1.0f);
+    std::span<const Scene::ObjectChange> changes;
+    ASSERT_TRUE(scene.objectChangesSince(start, changes));
+    ASSERT_EQ(changes.size(), 3u) << "one entry for the pulse's five steps";
+    EXPECT_EQ(changes[0].object, a);
+    EXPECT_EQ(changes[1].object, b);
+    EXPECT_EQ(changes[1].kind, Kind::Look);
+    EXPECT_EQ(changes[2].object, a);
+    ASSERT_TRUE(scene.objectChangesSince(mid, changes));
+    ASSERT_EQ(changes.size(), 1u) << "only what came after";
+    EXPECT_EQ(changes[0].object, a);
+
+    // Hundreds of changes of different objects: only the last ones are kept.
+    std::vector<GameObject*> many;
+    for (int i = 0; i < 300; ++i) many.push_back(scene.createObject("m" + std::to_string(i)));
+    const std::uint64_t before = scene.changeCounter();
+    for (GameObject* m : many) m->setLocalScale(2.0f);
+    EXPECT_FALSE(scene.objectChangesSince(before, changes)) << "too many to keep since then";
+    const std::uint64_t recent = scene.changeCounter();
+    many[0]->setLocalScale(3.0f);
+    ASSERT_TRUE(scene.objectChangesSince(recent, changes));
+    EXPECT_EQ(changes.size(), 1u);
+
+    // A removal, even of an unseen object, forgets them: no entry may name a removed object.
+    GameObject* unseen = scene.createObject("unseen");
+    unseen->setActive(false);
+    const std::uint64_t beforeRemoval = scene.changeCounter();
+    a->setLocalScale(1.5f);
+    scene.destroy(unseen);
+    scene.frame(0.1f);
+    EXPECT_FALSE(scene.objectChangesSince(beforeRemoval, changes));
 }
 
 TEST(ChangeCounter, PressAndDestructionAndIdleFrames) {

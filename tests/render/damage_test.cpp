@@ -198,5 +198,249 @@ TEST(DisplayListReuse, AListBuiltFromTheLastIsTheWholeBuildsList) {
     check("after a lost target");
 }
 
+// A painter reuses its last lists: the items outside what changed are copied (or, in the list
+// built the time before last, left in place), the objects named by the scene's change list are
+// drawn again (their own items after a look change, their subtree after a move, a parent's
+// subtree when a child is shown or hidden), and the comparison skips what the builder kept.
+// After every step the list must be the whole build's, what the builder says it kept must be
+// so, and the damage must be what comparing the two lists in full gives.
+class ReuseSteps : public ::testing::Test {
+protected:
+    TextService text;
+    Scene scene;
+    FramePainter painter{text};
+    DisplayList previous;
+    int steps = 0;
+
+    GameObject* box(const std::string& name, GameObject* parent, Rect r, Color c, const std::string& sprite = {}) {
+        GameObject* o = scene.createObject(name, parent);
+        o->setRect(r);
+        o->addComponent<Image>(c, sprite);
+        return o;
+    }
+    // compareDamage: false where the painter draws everything by design (a lost target).
+    void check(const std::string& step, bool compareDamage = true) {
+        ++steps;
+        const DisplayList* before = &painter.list();
+        const bool first = steps == 1;
+        painter.paint(scene, 540, 960);
+        DisplayListBuilder whole(text);
+        const DisplayList expected = whole.build(scene, 540, 960);
+        const DisplayList& got = painter.list();
+        ASSERT_EQ(got.items.size(), expected.items.size()) << step;
+        for (std::size_t i = 0; i < got.items.size(); ++i) ASSERT_TRUE(got.items[i] == expected.items[i]) << step << ", item " << i;
+        EXPECT_EQ(got.background.toBytes(), expected.background.toBytes()) << step;
+        if (!first) {
+            if (const KeptItems* kept = painter.builder().kept(*before)) {
+                ASSERT_LE(kept->head, std::min(previous.items.size(), got.items.size())) << step;
+                for (std::size_t i = 0; i < kept->head; ++i) ASSERT_TRUE(previous.items[i] == got.items[i]) << step << ", head item " << i;
+                ASSERT_LE(kept->beforeAt + kept->count, previous.items.size()) << step;
+                ASSERT_LE(kept->afterAt + kept->count, got.items.size()) << step;
+                for (std::size_t i = 0; i < kept->count; ++i)
+                    ASSERT_TRUE(previous.items[kept->beforeAt + i] == got.items[kept->afterAt + i]) << step << ", kept item " << i;
+            }
+            if (compareDamage) {
+                EXPECT_EQ(painter.lastDamage(), damageBetween(&previous, got)) << step;
+            }
+        }
+        previous = got;
+    }
+};
+
+TEST_F(ReuseSteps, ListsBuiltFromTheObjectsThatChangedAreTheWholeBuildsList) {
+    GameObject* root = scene.createObject("camera");
+    root->setRect({0, 0, kCanvasWidth, kCanvasHeight});
+    Camera* camera = root->addComponent<Camera>();
+    camera->setBackgroundColor({0.1f, 0.1f, 0.1f, 1});
+    GameObject* board = box("board", root, {40, 200, 1000, 400}, {0.2f, 0.2f, 0.2f, 1}, "panel");
+    struct CellParts {
+        GameObject* cell;
+        Image* look;
+        Text* digit;
+        GameObject* wrong;
+        GameObject* notes;
+        Text* note;
+        GameObject* outline;
+    };
+    std::vector<CellParts> cells;
+    for (int i = 0; i < 4; ++i) {
+        CellParts p{};
+        p.cell = box("cell" + std::to_string(i), board, {20.0f + 240.0f * static_cast<float>(i), 20, 220, 220}, {1, 1, 1, 1}, "cell");
+        p.look = p.cell->getComponent<Image>();
+        p.cell->addComponent<Button>();
+        GameObject* digit = scene.createObject("digit", p.cell);
+        digit->setRect({0, 0, 220, 220});
+        p.digit = digit->addComponent<Text>(std::to_string(i + 1));
+        p.digit->setFontSize(120);
+        p.wrong = box("wrong", digit, {160, 10, 50, 50}, {0.9f, 0.1f, 0.1f, 1}, "wrongMark");
+        p.wrong->setActive(false);
+        p.notes = scene.createObject("notes", p.cell);
+        p.notes->setRect({0, 0, 220, 220});
+        for (int k = 0; k < 3; ++k) {
+            GameObject* n = scene.createObject("note", p.notes);
+            n->setRect({static_cast<float>(k) * 70.0f, 0, 70, 70});
+            Text* t = n->addComponent<Text>(std::to_string(k + 1));
+            t->setFontSize(40);
+            t->setEnabled(false);
+            if (k == 1) p.note = t;
+        }
+        p.outline = box("outline", p.cell, {0, 0, 220, 220}, {0, 0, 0, 1}, "outline");
+        p.outline->setActive(false);
+        cells.push_back(p);
+    }
+    GameObject* labelObject = scene.createObject("label", root);
+    labelObject->setRect({40, 700, 1000, 120});
+    Text* label = labelObject->addComponent<Text>("Easy-1");
+    label->setFontSize(60);
+    GameObject* fader = box("fader", root, {40, 900, 400, 200}, {0.3f, 0.6f, 0.9f, 1});
+    Image* faderChild = box("faderChild", fader, {10, 10, 100, 100}, {1, 0.5f, 0, 1})->getComponent<Image>();
+
+    check("first frame");
+    check("nothing changed");
+    cells[0].look->setColor({0.8f, 0.9f, 1, 1});
+    cells[2].digit->setColor({0.1f, 0.3f, 0.9f, 1});
+    label->setColor({0.5f, 0.5f, 0.5f, 1});
+    check("three looks at once");
+    cells[0].outline->setActive(true);
+    cells[0].outline->getComponent<Image>()->setColor({0.2f, 0.2f, 0.8f, 1});
+    cells[1].look->setColor({0.9f, 0.9f, 0.7f, 1});
+    check("an outline shown and coloured, another cell recoloured");
+    cells[0].outline->setActive(false);
+    cells[2].outline->setActive(true);
+    cells[2].look->setColor({0.8f, 0.9f, 1, 1});
+    check("the outline moves to a later cell");
+    for (float s : {1.04f, 1.08f, 1.12f, 1.06f, 1.0f}) {
+        cells[2].cell->setLocalScale({s, s});
+        check("the cell's pulse at " + std::to_string(s));
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        const float s = 1.0f + 0.02f * static_cast<float>(frame % 3);
+        cells[1].cell->setLocalScale({s, s});
+        if (frame == 2) cells[1].digit->setColor({0.9f, 0.1f, 0.1f, 1});
+        if (frame == 4) cells[3].look->setColor({0.7f, 0.7f, 0.7f, 1});
+        check("a pulse with colours changing, frame " + std::to_string(frame));
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        const float s = 1.02f + 0.02f * static_cast<float>(frame / 2);
+        (frame % 2 == 0 ? cells[0] : cells[3]).cell->setLocalScale({s, s});
+        check("two cells pulsing in turn, frame " + std::to_string(frame));
+    }
+    cells[0].cell->setLocalScale({1, 1});
+    cells[3].cell->setLocalScale({1, 1});
+    check("both back");
+    cells[0].digit->setText("");
+    cells[3].look->setColor({1, 1, 1, 1});
+    check("a digit cleared before a look change: the items after it move");
+    cells[3].cell->setLocalScale({1.1f, 1.1f});
+    check("then a later cell pulses");
+    cells[1].cell->setLocalScale({1.05f, 1.05f});
+    check("then one between");
+    cells[0].digit->setText("5");
+    cells[0].wrong->setActive(true);
+    cells[1].note->setEnabled(true);
+    cells[2].notes->setActive(false);
+    check("a digit back with its mark, a note shown, a cell's notes hidden");
+    cells[1].cell->setLocalScale({1.0f, 1.0f});
+    cells[1].note->setText("12");
+    check("a note's text grows as its cell pulses");
+    cells[1].look->setColor({0.6f, 1, 0.6f, 1});
+    cells[1].digit->gameObject().setLocalScale({0.9f, 0.9f});
+    check("a look on a cell and its digit scaled");
+    cells[1].digit->gameObject().setLocalScale({1.0f, 1.0f});
+    cells[1].look->setColor({1, 1, 1, 1});
+    cells[1].cell->setAlpha(0.5f);
+    check("a digit back, the cell's look and its alpha");
+    fader->setAlpha(0.0f);
+    check("hidden by its alpha");
+    fader->getComponent<Image>()->setColor({0, 0, 0, 1});
+    faderChild->setColor({0, 1, 0, 1});
+    check("looks changed while hidden");
+    fader->setAlpha(1.0f);
+    check("seen again");
+    scene.pointerDown(cells[3].cell->worldRect().centre().x, cells[3].cell->worldRect().centre().y);
+    check("a cell held down (the pressed tint)");
+    scene.pointerUp(0, 0);
+    cells[3].cell->setLocalScale({1.0f, 1.0f});
+    check("let go, its pulse ends");
+    cells[2].cell->setLocalScale({1.05f, 1.05f});
+    cells[0].cell->setAsLastSibling();
+    check("a pulse and a change of order");
+    cells[2].cell->setLocalScale({1.0f, 1.0f});
+    camera->setBackgroundColor({0.2f, 0.1f, 0.1f, 1});
+    label->setText("Easy-2");
+    check("the camera's colour with a text");
+    cells[2].cell->setLocalScale({1.1f, 1.1f});
+    scene.destroy(cells[2].wrong);
+    scene.frame(1.0f / 60.0f);
+    check("a pulse and a removal");
+    GameObject* added = box("added", cells[1].cell, {0, 0, 30, 30}, {1, 1, 0, 1});
+    cells[1].cell->setLocalScale({1.1f, 1.1f});
+    check("a child added during a pulse");
+    added->getComponent<Image>()->setColor({0, 1, 1, 1});
+    cells[1].cell->setLocalScale({1.0f, 1.0f});
+    check("its look as the pulse ends");
+    for (auto& p : cells) p.look->setColor({0.95f, 0.95f, 0.95f, 1});
+    board->getComponent<Image>()->setColor({0.25f, 0.25f, 0.25f, 1});
+    check("a parent's look with every cell's");
+    painter.invalidate();
+    check("after a lost target", false);
+}
+
+// Every frame of the scripted games (panels, scroll views, the keyboard's focus, cell pulses)
+// built from the last list is the whole build's list, built by a builder of its own (no fit or
+// measure it kept may make a difference).
+TEST_F(DamageRedraw, EveryFrameOfTheScriptedGamesIsTheWholeBuildsList) {
+    ASSERT_TRUE(text.ok());
+    device.setDate({2026, 12, 18});
+    std::size_t frames = 0;
+    for (const char* name : {"won", "lives", "time", "keys", "keys-panels"}) {
+        const std::string path = std::string(NINESQUARE_PLAY_SCRIPTS) + "/" + name + ".txt";
+        std::ifstream in(path);
+        ASSERT_TRUE(in.good()) << path;
+        std::stringstream script;
+        script << in.rdbuf();
+        scene.reset();
+        start();
+        FramePainter painter(text);
+        std::uint64_t painted = 0;
+        std::size_t idle = 0;
+        const auto paint = [&](const char* when) {
+            // Frames that changed nothing are painted as the window paints them (from the list
+            // before) and compared now and then; the long waits of the scripts are mostly those.
+            const bool changed = scene->changeCounter() != painted;
+            painted = scene->changeCounter();
+            painter.paint(*scene, 540, 960);
+            if (!changed && ++idle % 97 != 0) return;
+            DisplayListBuilder whole(text);
+            const DisplayList expected = whole.build(*scene, 540, 960);
+            ++frames;
+            ASSERT_TRUE(painter.list().items == expected.items) << name << " " << when << ", frame " << frames;
+        };
+        paint("at the start");
+        std::ostringstream out, err;
+        ScriptHost host;
+        host.scene = scene.get();
+        host.keys = &keys;
+        host.frame = [&] {
+            scene->frame(1.0f / 60.0f);
+            paint("after a frame");
+        };
+        host.afterInput = [&] { paint("after an input"); };
+        host.screenshot = [&](const std::string&, std::string*) { return true; };
+        host.out = &out;
+        host.err = &err;
+        ScriptRunner runner(host, parseScript(script.str()), name);
+        while (!runner.finished()) {
+            const std::int64_t n = runner.step();
+            for (std::int64_t i = 0; i < n; ++i) {
+                host.frame();
+                runner.frameDone();
+            }
+        }
+        EXPECT_EQ(runner.exitCode(), 0) << err.str();
+    }
+    EXPECT_GT(frames, 500u);
+}
+
 }  // namespace
 }  // namespace ninesquare::testing
