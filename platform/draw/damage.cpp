@@ -209,7 +209,7 @@ const std::vector<PixelRect>& DamageFinder::between(const DisplayList* before, c
     };
     std::size_t head = std::min({k.head, was.size(), now.size()});
     while (head < was.size() && head < now.size()) {
-        if (keptAt(head, head)) head = std::min({k.beforeAt + k.count, was.size(), now.size()});
+        if (k.count != 0 && keptAt(head, head)) head = std::min({k.beforeAt + k.count, was.size(), now.size()});
         else if (was[head] == now[head]) ++head;
         else break;
     }
@@ -217,7 +217,7 @@ const std::vector<PixelRect>& DamageFinder::between(const DisplayList* before, c
     const std::size_t most = std::min(was.size(), now.size()) - head;
     while (tail < most) {
         const std::size_t i = was.size() - 1 - tail, j = now.size() - 1 - tail;
-        if (keptAt(i, j)) tail = std::min(tail + (i - k.beforeAt + 1), most);
+        if (k.count != 0 && keptAt(i, j)) tail = std::min(tail + (i - k.beforeAt + 1), most);
         else if (was[i] == now[j]) ++tail;
         else break;
     }

@@ -65,8 +65,14 @@ DisplayList DisplayListBuilder::build(const Scene& scene, int outW, int outH) {
     return list;
 }
 
-DisplayListBuilder::TypeRole DisplayListBuilder::roleOf(const Component& c) {
+inline DisplayListBuilder::TypeRole DisplayListBuilder::roleOf(const Component& c) {
     const std::type_info* type = &typeid(c);
+    RoleSlot& slot = recentRoles_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kRecentRoles];
+    if (slot.type != type) slot = {type, roleOfType(c, type)};
+    return slot.role;
+}
+
+DisplayListBuilder::TypeRole DisplayListBuilder::roleOfType(const Component& c, const std::type_info* type) {
     if (type == &typeid(Image)) return {Role::Image, false};
     if (type == &typeid(Text)) return {Role::Text, false};
     if (auto it = roles_.find(type); it != roles_.end()) return it->second;
@@ -464,41 +470,8 @@ void DisplayListBuilder::buildWhole(const Scene& scene, int outW, int outH, Disp
     if (fitted_.size() > 4000) fitted_.clear();
 }
 
-void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip) {
-    if (!o.activeSelf()) return;
-    const std::size_t visit = visits_.size();
-    visits_.push_back({&o, parent, alpha, clip, used_, used_, used_, visit, visit + 1});
-    alpha *= o.alpha();
-    if (alpha <= 0.0f) {
-        // Nothing of it is drawn, but its scroll bars and cameras still count.
-        walkHidden(o);
-        return;
-    }
-    const Transform t = objectTransform(parent, o);
-    const Rect world = t.box(o.rect().w, o.rect().h);
-    drawOwn(o, t, world, alpha, clip);
-    visits_[visit].ownEnd = used_;
-
-    if (!viewports_.empty() && viewports_.count(&o) != 0)
-        clip = clip.intersect({toX(world.x), toY(world.y), toX(world.x + world.w), toY(world.y + world.h)});
-    for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
-    visits_[visit].endItem = used_;
-    visits_[visit].endVisit = visits_.size();
-}
-
-// What one object itself draws again, as its walk did (parent, alpha and clip from its visit).
-void DisplayListBuilder::redrawOwn(const GameObject& o, const Transform& parent, float alpha, const PixelRect& clip) {
-    alpha *= o.alpha();
-    if (alpha <= 0.0f) {
-        walkHidden(o);
-        return;
-    }
-    const Transform t = objectTransform(parent, o);
-    drawOwn(o, t, t.box(o.rect().w, o.rect().h), alpha, clip);
-}
-
 // The items of one object's own components (not its children's).
-void DisplayListBuilder::drawOwn(const GameObject& o, const Transform& t, const Rect& world, float alpha,
+[[gnu::always_inline]] inline void DisplayListBuilder::drawOwn(const GameObject& o, const Transform& t, const Rect& world, float alpha,
                                  const PixelRect& clip) {
     // An image takes the state tint of the first pressable control on its object (as
     // Image::displayColor does). Each component's role is looked up once.
@@ -527,6 +500,41 @@ void DisplayListBuilder::drawOwn(const GameObject& o, const Transform& t, const 
             text(*static_cast<const Text*>(c.get()), world, t.scale, alpha, clip);
         }
     }
+}
+
+void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip) {
+    if (!o.activeSelf()) return;
+    const std::size_t visit = visits_.size();
+    visits_.push_back({&o, parent, alpha, clip, used_, used_, used_, visit, visit + 1});
+    alpha *= o.alpha();
+    if (alpha <= 0.0f) {
+        // Nothing of it is drawn, but its scroll bars and cameras still count.
+        walkHidden(o);
+        return;
+    }
+    const Transform t = objectTransform(parent, o);
+    const Rect world = t.box(o.rect().w, o.rect().h);
+    if (!o.components().empty()) {
+        drawOwn(o, t, world, alpha, clip);
+        visits_[visit].ownEnd = used_;
+    }
+
+    if (!viewports_.empty() && viewports_.count(&o) != 0)
+        clip = clip.intersect({toX(world.x), toY(world.y), toX(world.x + world.w), toY(world.y + world.h)});
+    for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
+    visits_[visit].endItem = used_;
+    visits_[visit].endVisit = visits_.size();
+}
+
+// What one object itself draws again, as its walk did (parent, alpha and clip from its visit).
+void DisplayListBuilder::redrawOwn(const GameObject& o, const Transform& parent, float alpha, const PixelRect& clip) {
+    alpha *= o.alpha();
+    if (alpha <= 0.0f) {
+        walkHidden(o);
+        return;
+    }
+    const Transform t = objectTransform(parent, o);
+    drawOwn(o, t, t.box(o.rect().w, o.rect().h), alpha, clip);
 }
 
 // The first active camera in the scene's order clears the canvas; scroll bars name viewports.

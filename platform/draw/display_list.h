@@ -150,7 +150,10 @@ private:
         Role role = Role::None;
         bool selectable = false;  // a pressable control, whose state tints the object's images
     };
+    // Each component type's role, looked up once: a small table of the types met lately in
+    // front of the map of all of them.
     TypeRole roleOf(const Component& c);
+    TypeRole roleOfType(const Component& c, const std::type_info* type);
     DrawItem& next();
     void walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip);
     void redrawOwn(const GameObject& o, const Transform& parent, float alpha, const PixelRect& clip);
@@ -184,6 +187,12 @@ private:
     std::unordered_map<std::string, TextMetrics> measures_;  // see measured()
     std::string measureKey_;
     std::unordered_map<const std::type_info*, TypeRole> roles_;
+    struct RoleSlot {
+        const std::type_info* type = nullptr;
+        TypeRole role;
+    };
+    static constexpr std::size_t kRecentRoles = 16;
+    RoleSlot recentRoles_[kRecentRoles];
     std::size_t used_ = 0;
     bool cameraFound_ = false;
     std::unordered_set<const GameObject*> viewports_, viewportsSeen_;
