@@ -91,16 +91,19 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
     for (std::size_t i = 0; i < list.items.size(); ++i) bounds_[i] = list.items[i].bounds();
     for (const PixelRect& area : areas) {
         if (area.empty()) continue;
-        fillPixels(view_, area, area, bg);
         // What an opaque box drawn later covers whole is not drawn at all: the box replaces
         // every pixel of it anyway (the board's veil under its blocks, a block under a cell).
+        // The same goes for the background.
         covers_.clear();
+        bool areaCovered = false;
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
             PixelRect across, down;
             if (!bounds_[i].overlaps(area) || !opaqueParts(item, across, down)) continue;
             covers_.push_back({i, across.intersect(item.clip), down.intersect(item.clip)});
+            areaCovered = areaCovered || contains(covers_.back().across, area) || contains(covers_.back().down, area);
         }
+        if (!areaCovered) fillPixels(view_, area, area, bg);
         std::size_t firstCover = 0;
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
