@@ -338,7 +338,7 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
             // The same span without a press first: the clock's ticks that fall in it are in
             // every press's figure too.
             double tickCpu = 0, tickWakes = 0;
-            measure(kPressSpan, tickCpu, tickWakes);
+            measure(3 * kPressSpan, tickCpu, tickWakes);  // a rate: three spans give a steadier one
             const double tickMs = tickCpu / 100.0 * kPressSpan * 1000.0;
             // Presses through the X server, as a player's clicks arrive: the middle cell first
             // (its pulse sizes are drawn for the first time), then the cell beside it and back.
@@ -365,10 +365,12 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
                             i == 0 ? "first" : "later", i + 1, name.c_str(), size.c_str(), ms, log.pixels() - px0,
                             static_cast<double>(log.pixels() - px0) / (static_cast<double>(w) * h));
             }
+            // What the press itself costs: its span less the clock's ticks that fall in any span.
             if (!later.empty())
-                std::printf("later cell presses (%s, %s): median %.2f ms CPU over %zu (goal 3 ms); the same %.1f s "
-                            "without a press (the clock's ticks): %.2f ms\n",
-                            name.c_str(), size.c_str(), median(later), later.size(), kPressSpan, tickMs);
+                std::printf("later cell presses (%s, %s): median %.2f ms CPU over %zu; the same %.1f s without a "
+                            "press (the clock's ticks): %.2f ms; the press alone: %.2f ms (goal 3 ms)\n",
+                            name.c_str(), size.c_str(), median(later), later.size(), kPressSpan, tickMs,
+                            median(later) - tickMs);
         }
         std::printf("window peak RSS (open game, %s, %s): %.1f MB (goal 80 MB)\n", name.c_str(), size.c_str(),
                     peakKb(c.pid) / 1024.0);

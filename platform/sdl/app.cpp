@@ -254,10 +254,11 @@ std::optional<AppKey> keyFor(const SDL_Keysym& k) {
     return std::nullopt;
 }
 
-// How the window draws. Software: the display list is executed straight into the window's own
-// surface, which keeps its pixels between frames, and only the damaged rectangles are sent to
-// the screen. Accelerated: it is executed into a texture that keeps them, copied whole to the
-// screen for each drawn frame. NINESQUARE_RENDERER=software|accelerated chooses; without it (or
+// How the window draws. The display list is always executed into pixels in memory, only where
+// it changed. Software: into the window's own surface, which keeps its pixels between frames
+// (or a kept frame copied to it, when its pixel layout is another), and only the damaged
+// rectangles are sent to the screen. Accelerated: into a kept frame whose damaged rectangles
+// are uploaded to a texture, copied whole to the screen for each drawn frame. NINESQUARE_RENDERER=software|accelerated chooses; without it (or
 // with SDL_RENDER_DRIVER=software) the window takes the accelerated renderer only when the
 // machine has a GPU driver for it, not a software GL rasteriser (llvmpipe, softpipe, swrast).
 enum class DrawPath { Software, Accelerated };
@@ -286,7 +287,8 @@ public:
         text_.reset();
         games_.reset();
         opened_.reset();
-        if (target_) SDL_DestroyTexture(target_);
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (frame_) SDL_FreeSurface(frame_);
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -296,7 +298,9 @@ public:
 
 private:
     bool open();
-    bool makeRenderer();
+    // The surface the list is drawn into for an output of w x h (the window's own, or the kept
+    // frame); null when there is none.
+    SDL_Surface* drawTarget(int w, int h);
     void outputSize(int& w, int& h) const;
     void handle(const SDL_Event& e);
     Vec2 canvasPoint(float wx, float wy) const;  // window coordinates
@@ -313,9 +317,10 @@ private:
     const AppProgram& program_;
     std::optional<LoadedScript> script_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;  // accelerated: the kept frame
-    int targetW_ = 0, targetH_ = 0;
+    SDL_Renderer* sdlRenderer_ = nullptr;  // accelerated only
+    SDL_Texture* texture_ = nullptr;       // accelerated: what the screen shows, from the frame
+    SDL_Surface* frame_ = nullptr;         // the kept frame, when not drawing into the window's surface
+    SDL_Surface* drawnInto_ = nullptr;     // what the renderer drew into last
     DrawPath path_ = DrawPath::Software;
     std::unique_ptr<OpenStore> opened_;
     std::unique_ptr<LocalGames> games_;  // outlives the scene (reset after the session)
@@ -426,41 +431,44 @@ bool Window::open() {
         }
         if (!sdlRenderer_) {
             path_ = DrawPath::Software;
-            makeRenderer();
+            // The window's surface itself, not one that SDL would present through an OpenGL
+            // texture of its own (on a machine without a GPU that starts a software GL
+            // rasteriser with a thread per core, tens of megabytes and their wake-ups).
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
     }
-    if (!window_ || !sdlRenderer_) {
+    if (!window_ || (path_ == DrawPath::Software ? SDL_GetWindowSurface(window_) == nullptr : !sdlRenderer_)) {
         std::cerr << program_.name << ": cannot open a window (" << SDL_GetError()
                   << "); run it with --headless --script FILE to play without one\n";
         return false;
     }
     Log::write(std::string("Window: drawing through the ") +
                (path_ == DrawPath::Software ? "software renderer into the window's surface"
-                                            : "accelerated renderer into a kept texture"));
+                                            : "accelerated renderer from a kept frame"));
     SDL_SetWindowMinimumSize(window_, 180, 320);
     if (SurfacePtr icon = rasteriseIcon("star", 64, 64)) SDL_SetWindowIcon(window_, icon.get());
     SDL_StopTextInput();
     return true;
 }
 
-// Software: a renderer on the window's present surface (made again when the window resizes).
-bool Window::makeRenderer() {
-    if (path_ != DrawPath::Software) return true;
-    renderer_.reset();
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-    sdlRenderer_ = nullptr;
-    // The window's surface itself, not one that SDL would present through an OpenGL texture of
-    // its own (on a machine without a GPU that starts a software GL rasteriser with a thread
-    // per core, tens of megabytes and their wake-ups).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface);
-    if (sdlRenderer_ && text_) {
-        renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
-        renderer_->setLanguage(language_);
+SDL_Surface* Window::drawTarget(int w, int h) {
+    SDL_Surface* shown = path_ == DrawPath::Software ? SDL_GetWindowSurface(window_) : nullptr;
+    SDL_Surface* into = shown;
+    if (!SceneRenderer::drawsInto(shown)) {
+        if (!frame_ || frame_->w != w || frame_->h != h) {
+            if (frame_) SDL_FreeSurface(frame_);
+            frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            drawnInto_ = nullptr;
+        }
+        into = frame_;
     }
-    surfaceLost_ = false;
-    return sdlRenderer_ != nullptr;
+    // A window's new surface may sit where its old one was: after a resize it is always new.
+    if (into != drawnInto_ || surfaceLost_) {
+        renderer_->setTarget(into);
+        drawnInto_ = into;
+        surfaceLost_ = false;
+    }
+    return into;
 }
 
 void Window::outputSize(int& w, int& h) const {
@@ -476,30 +484,39 @@ void Window::outputSize(int& w, int& h) const {
 }
 
 void Window::present() {
-    if (surfaceLost_ && !makeRenderer()) return;
     int w = 0, h = 0;
     outputSize(w, h);
+    if (path_ == DrawPath::Accelerated) {
+        int tw = 0, th = 0;
+        if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &tw, &th);
+        if (!texture_ || tw != w || th != h) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            renderer_->invalidate();
+        }
+        if (!texture_) return;
+    }
+    SDL_Surface* into = drawTarget(w, h);
+    if (!into) return;
+    const std::vector<PixelRect>& areas = renderer_->paint(session_->scene(), w, h, redraw_);
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& r : areas) rects.push_back({r.x0, r.y0, r.width(), r.height()});
     if (path_ == DrawPath::Software) {
-        const std::vector<PixelRect>& areas = renderer_->paint(session_->scene(), w, h, redraw_);
-        if (!areas.empty()) {
-            std::vector<SDL_Rect> rects;
-            for (const PixelRect& r : areas) rects.push_back({r.x0, r.y0, r.width(), r.height()});
+        if (!rects.empty()) {
+            SDL_Surface* shown = SDL_GetWindowSurface(window_);
+            if (into != shown) {
+                SDL_SetSurfaceBlendMode(into, SDL_BLENDMODE_NONE);
+                for (SDL_Rect r : rects) SDL_BlitSurface(into, &r, shown, &r);
+            }
             SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
         }
     } else {
-        if (!target_ || targetW_ != w || targetH_ != h) {
-            if (target_) SDL_DestroyTexture(target_);
-            target_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-            targetW_ = w;
-            targetH_ = h;
-            renderer_->invalidate();
-        }
-        SDL_SetRenderTarget(sdlRenderer_, target_);
-        const std::vector<PixelRect>& areas = renderer_->paint(session_->scene(), w, h, redraw_);
-        SDL_SetRenderTarget(sdlRenderer_, nullptr);
-        if (!areas.empty() || redraw_) {
+        for (const SDL_Rect& r : rects)
+            SDL_UpdateTexture(texture_, &r, static_cast<const Uint8*>(into->pixels) + r.y * into->pitch + r.x * 4,
+                              into->pitch);
+        if (!rects.empty() || redraw_) {
             SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(sdlRenderer_, target_, nullptr, nullptr);
+            SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
             SDL_RenderPresent(sdlRenderer_);
         }
     }
@@ -669,7 +686,7 @@ int Window::run() {
         std::cerr << program_.name << ": " << line << "\n";
     });
     text_ = std::make_unique<TextService>();
-    renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, *text_);
+    renderer_ = std::make_unique<SceneRenderer>(nullptr, *text_);
     shots_ = std::make_unique<Screenshots>(*text_);
     audio_ = std::make_unique<SdlAudioOut>();
     const SceneBuilder build = [this](Scene& scene, AppServices& services) {

@@ -1,5 +1,5 @@
-// Executing the display list through SDL: shapes from coverage masks, text from the text service,
-// icons from the embedded SVGs, all cached as textures per pixel size (see renderer.h).
+// Executing the display list into a surface's pixels: shapes from coverage masks, text from the
+// text service, icons from the embedded SVGs, all cached per pixel size (see renderer.h).
 #include "platform/sdl/renderer.h"
 
 #include "platform/log.h"
@@ -36,48 +36,38 @@ std::string sizeKey(const char* kind, int a, int b, int c, int d) {
     return key;
 }
 
-// The smallest box of `s` (32-bit pixels with alpha) holding every pixel that is not fully
-// transparent; the whole surface when it has no alpha to look at.
-void inkBounds(SDL_Surface& s, int& x, int& y, int& w, int& h) {
-    x = y = 0;
-    w = s.w;
-    h = s.h;
-    if (s.format->BytesPerPixel != 4 || s.format->Amask == 0) return;
-    if (SDL_MUSTLOCK(&s) && SDL_LockSurface(&s) != 0) return;
-    const Uint32 amask = s.format->Amask;
-    int x0 = s.w, y0 = s.h, x1 = 0, y1 = 0;
-    for (int row = 0; row < s.h; ++row) {
-        const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + row * s.pitch);
-        for (int col = 0; col < s.w; ++col) {
-            if ((p[col] & amask) == 0) continue;
-            x0 = std::min(x0, col);
-            x1 = std::max(x1, col + 1);
-            y0 = std::min(y0, row);
-            y1 = row + 1;
+// The smallest box holding every pixel with `has(x, y)`; empty when there is none.
+template <typename Has>
+PixelRect inkBox(int w, int h, Has has) {
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!has(x, y)) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x + 1);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
         }
-    }
-    if (SDL_MUSTLOCK(&s)) SDL_UnlockSurface(&s);
-    if (x1 <= x0) {
-        w = h = 0;
-        return;
-    }
-    x = x0;
-    y = y0;
-    w = x1 - x0;
-    h = y1 - y0;
+    return x1 <= x0 ? PixelRect{} : PixelRect{x0, y0, x1, y1};
 }
 
-SDL_Rect sdlRect(const PixelRect& r) { return {r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)}; }
+Rgba rgba(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* target, TextService& text)
-    : target_(target), text_(text), painter_(text) {}
+SceneRenderer::SceneRenderer(SDL_Surface* target, TextService& text) : target_(target), text_(text), painter_(text) {}
 
-SceneRenderer::~SceneRenderer() {
-    for (Cache* c : {&textCache_, &maskCache_, &iconCache_})
-        for (auto& [key, t] : *c)
-            if (t.texture) SDL_DestroyTexture(t.texture);
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::drawsInto(const SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface ? surface->format : nullptr;
+    return f && f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u &&
+           f->Bmask == 0x000000FFu && surface->pitch % 4 == 0;
+}
+
+void SceneRenderer::setTarget(SDL_Surface* target) {
+    target_ = target;
+    invalidate();
 }
 
 std::size_t SceneRenderer::cachedTextures() const {
@@ -91,29 +81,29 @@ const std::vector<PixelRect>& SceneRenderer::paint(const Scene& scene, int outW,
 }
 
 void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect>& areas) {
-    if (areas.empty()) return;
+    if (areas.empty() || !drawsInto(target_)) return;
+    if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return;
+    view_ = {static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, target_->w, target_->h};
     ++drawNumber_;
-    const Color& bg = list.background;
+    Rgba bg = rgba(list.background);
+    bg.a = 255;
     bounds_.resize(list.items.size());
     for (std::size_t i = 0; i < list.items.size(); ++i) bounds_[i] = list.items[i].bounds();
     for (const PixelRect& area : areas) {
         if (area.empty()) continue;
-        clip_ = {-1, -1, -1, -1};
-        SDL_RenderSetClipRect(target_, nullptr);
-        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(target_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-        const SDL_Rect r = sdlRect(area);
-        SDL_RenderFillRect(target_, &r);
-        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         // What an opaque box drawn later covers whole is not drawn at all: the box replaces
         // every pixel of it anyway (the board's veil under its blocks, a block under a cell).
+        // The same goes for the background.
         covers_.clear();
+        bool areaCovered = false;
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
             PixelRect across, down;
             if (!bounds_[i].overlaps(area) || !opaqueParts(item, across, down)) continue;
             covers_.push_back({i, across.intersect(item.clip), down.intersect(item.clip)});
+            areaCovered = areaCovered || contains(covers_.back().across, area) || contains(covers_.back().down, area);
         }
+        if (!areaCovered) fillPixels(view_, area, area, bg);
         std::size_t firstCover = 0;
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
@@ -125,12 +115,11 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
             for (std::size_t k = firstCover; k < covers_.size() && !hidden; ++k)
                 hidden = contains(covers_[k].across, touched) || contains(covers_[k].down, touched);
             if (hidden) continue;
-            setClip(item.clip.intersect(area));
-            drawItem(item, list.fontLanguage);
+            drawItem(item, list.fontLanguage, item.clip.intersect(area));
         }
     }
-    SDL_RenderSetClipRect(target_, nullptr);
-    clip_ = {-1, -1, -1, -1};
+    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+    view_ = {};
 
     trim(textCache_, 600);
     trim(maskCache_, 300);
@@ -162,149 +151,139 @@ bool SceneRenderer::contains(const PixelRect& outer, const PixelRect& inner) {
            inner.y1 <= outer.y1;
 }
 
-void SceneRenderer::setClip(const PixelRect& r) {
-    if (r == clip_) return;
-    clip_ = r;
-    const SDL_Rect c = sdlRect(r);
-    SDL_RenderSetClipRect(target_, &c);
-}
-
-void SceneRenderer::drawItem(const DrawItem& item, const std::string& lang) {
-    const PixelRect& r = item.rect;
+void SceneRenderer::drawItem(const DrawItem& item, const std::string& lang, const PixelRect& clip) {
     switch (item.kind) {
-        case DrawItem::Kind::Box: drawRounded(r.x0, r.y0, r.x1, r.y1, item.radius, item.rim, item.color); break;
-        case DrawItem::Kind::Icon: drawIcon(item.name, r.x0, r.y0, r.x1, r.y1, item.color); break;
-        case DrawItem::Kind::Text: drawText(item, lang); break;
+        case DrawItem::Kind::Box: drawRounded(item.rect, item.radius, item.rim, rgba(item.color), clip); break;
+        case DrawItem::Kind::Icon: drawIcon(item, rgba(item.color), clip); break;
+        case DrawItem::Kind::Text: drawText(item, lang, clip); break;
     }
 }
 
-void SceneRenderer::fillBox(int x0, int y0, int x1, int y1, Color c) {
-    if (x1 <= x0 || y1 <= y0) return;
-    const Uint8 alpha = channel(c.a);
-    if (alpha == 0) return;
-    SDL_SetRenderDrawColor(target_, channel(c.r), channel(c.g), channel(c.b), alpha);
-    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    // An opaque box replaces what is below it: the plain fill is far cheaper than a blend.
-    if (alpha == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(target_, &r);
-    if (alpha == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-}
-
-SceneRenderer::Cached* SceneRenderer::fromSurface(Cache& cache, const std::string& key, SurfacePtr surface,
-                                                  int margin) {
+SceneRenderer::Cached& SceneRenderer::fromSurface(Cache& cache, const std::string& key, SurfacePtr surface,
+                                                  int margin, bool asMask) {
     Cached entry;
-    if (surface) {
-        entry.texture = SDL_CreateTextureFromSurface(target_, surface.get());
-        if (entry.texture) {
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            entry.w = surface->w;
-            entry.h = surface->h;
-            inkBounds(*surface, entry.inkX, entry.inkY, entry.inkW, entry.inkH);
-        }
-    }
     entry.margin = margin;
     entry.used = drawNumber_;
-    return &cache.insert_or_assign(key, entry).first->second;
+    SDL_Surface* s = surface.get();
+    SurfacePtr converted;
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
+        s = converted.get();
+    }
+    if (s && (!SDL_MUSTLOCK(s) || SDL_LockSurface(s) == 0)) {
+        entry.w = s->w;
+        entry.h = s->h;
+        const auto pixel = [s](int x, int y) {
+            return static_cast<const Uint32*>(s->pixels)[static_cast<std::ptrdiff_t>(y) * (s->pitch / 4) + x];
+        };
+        // Shapes and text are white ink whose coverage is the alpha: that alone is kept.
+        if (asMask) {
+            entry.mask.resize(static_cast<std::size_t>(s->w) * s->h);
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x)
+                    entry.mask[static_cast<std::size_t>(y) * s->w + x] = static_cast<std::uint8_t>(pixel(x, y) >> 24);
+            entry.ink = inkBox(s->w, s->h, [&](int x, int y) { return entry.mask[static_cast<std::size_t>(y) * s->w + x] != 0; });
+        } else {
+            entry.image.resize(static_cast<std::size_t>(s->w) * s->h);
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) entry.image[static_cast<std::size_t>(y) * s->w + x] = pixel(x, y);
+            entry.ink = inkBox(s->w, s->h, [&](int x, int y) { return (pixel(x, y) >> 24) != 0; });
+        }
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    }
+    return cache.insert_or_assign(key, std::move(entry)).first->second;
 }
 
-void SceneRenderer::tintAndCopy(const Cached& t, int x, int y, Color c) {
-    if (!t.texture) return;
-    SDL_SetTextureColorMod(t.texture, channel(c.r), channel(c.g), channel(c.b));
-    SDL_SetTextureAlphaMod(t.texture, channel(c.a));
-    if (t.inkW <= 0 || t.inkH <= 0) return;
-    const SDL_Rect src{t.inkX, t.inkY, t.inkW, t.inkH};
-    const SDL_Rect dst{x + t.inkX, y + t.inkY, t.inkW, t.inkH};
-    SDL_RenderCopy(target_, t.texture, &src, &dst);
+void SceneRenderer::blend(const Cached& t, int x, int y, PixelRect part, Rgba c, const PixelRect& clip) {
+    part = part.intersect(t.ink);
+    if (part.empty()) return;
+    if (!t.mask.empty()) blendMask(view_, x, y, {t.mask.data(), t.w, t.w, t.h}, part, clip, c);
+    else blendImage(view_, x, y, {t.image.data(), t.w, t.w, t.h}, part, clip, c);
 }
 
-void SceneRenderer::drawRounded(int x0, int y0, int x1, int y1, int radius, int rim, Color c) {
-    const int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0) return;
+SceneRenderer::Cached& SceneRenderer::mask(const std::string& key, int w, int h, int radius, int rim) {
+    auto it = maskCache_.find(key);
+    Cached& t = it != maskCache_.end()
+                    ? it->second
+                    : fromSurface(maskCache_, key,
+                                  makeRoundedRectMask(w, h, static_cast<float>(radius), static_cast<float>(rim)), 0, true);
+    t.used = drawNumber_;
+    return t;
+}
+
+void SceneRenderer::drawRounded(const PixelRect& r, int radius, int rim, Rgba c, const PixelRect& clip) {
+    const int w = r.width(), h = r.height();
+    if (w <= 0 || h <= 0 || c.a == 0) return;
+    const int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
+    const auto fill = [&](int ax, int ay, int bx, int by) { fillPixels(view_, {ax, ay, bx, by}, clip, c); };
     radius = std::clamp(radius, 0, std::min(w, h) / 2);
     if (rim > 0 && 2 * rim >= std::min(w, h)) rim = 0;  // a ring that thick is a filled box
     if (radius == 0) {
         if (rim == 0) {
-            fillBox(x0, y0, x1, y1, c);
+            fill(x0, y0, x1, y1);
         } else {
-            fillBox(x0, y0, x1, y0 + rim, c);
-            fillBox(x0, y1 - rim, x1, y1, c);
-            fillBox(x0, y0 + rim, x0 + rim, y1 - rim, c);
-            fillBox(x1 - rim, y0 + rim, x1, y1 - rim, c);
+            fill(x0, y0, x1, y0 + rim);
+            fill(x0, y1 - rim, x1, y1);
+            fill(x0, y0 + rim, x0 + rim, y1 - rim);
+            fill(x1 - rim, y0 + rim, x1, y1 - rim);
         }
         return;
     }
-    // Four corner tiles and plain rectangles between them: a blended copy costs far more per
+    // Four corners from a mask and plain rectangles between them: blending costs far more per
     // pixel than a fill, and the mask is fully covered (or, inside a ring, empty) everywhere but
     // at the corners, so the parts give the very pixels of the whole mask. Only a box too small
-    // for four separate corners is copied whole.
+    // for four separate corners is blended whole.
     const int corner = std::max(radius, rim);
     if (w < 2 * corner + 2 || h < 2 * corner + 2) {
-        const std::string key = sizeKey("mask", w, h, radius, rim);
-        auto it = maskCache_.find(key);
-        Cached* t = it != maskCache_.end() ? &it->second
-                                           : fromSurface(maskCache_, key, makeRoundedRectMask(w, h, radius, rim), 0);
-        t->used = drawNumber_;
-        tintAndCopy(*t, x0, y0, c);
+        key_ = sizeKey("mask", w, h, radius, rim);
+        blend(mask(key_, w, h, radius, rim), x0, y0, {0, 0, w, h}, c, clip);
         return;
     }
-    // The corner tiles are cut from a mask just large enough to hold all four corners.
+    // The corners are cut from a mask just large enough to hold all four.
     const int n = 2 * corner + 2;
-    const std::string keys[4] = {sizeKey("tl", radius, rim, 0, 0), sizeKey("tr", radius, rim, 0, 0),
-                                 sizeKey("bl", radius, rim, 0, 0), sizeKey("br", radius, rim, 0, 0)};
-    if (maskCache_.find(keys[0]) == maskCache_.end()) {
-        SurfacePtr whole = makeRoundedRectMask(n, n, static_cast<float>(radius), static_cast<float>(rim));
-        const SDL_Rect parts[4] = {{0, 0, corner, corner}, {n - corner, 0, corner, corner},
-                                   {0, n - corner, corner, corner}, {n - corner, n - corner, corner, corner}};
-        for (int k = 0; k < 4; ++k) {
-            SurfacePtr tile(SDL_CreateRGBSurfaceWithFormat(0, corner, corner, 32, SDL_PIXELFORMAT_ARGB8888));
-            if (whole && tile) {
-                SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
-                SDL_Rect src = parts[k];
-                SDL_BlitSurface(whole.get(), &src, tile.get(), nullptr);
-            }
-            fromSurface(maskCache_, keys[k], std::move(tile), 0);
-        }
-    }
-    const int at[4][2] = {{x0, y0}, {x1 - corner, y0}, {x0, y1 - corner}, {x1 - corner, y1 - corner}};
-    for (int k = 0; k < 4; ++k) {
-        Cached& t = maskCache_[keys[k]];
-        t.used = drawNumber_;
-        tintAndCopy(t, at[k][0], at[k][1], c);
-    }
+    key_ = sizeKey("corners", radius, rim, 0, 0);
+    const Cached& corners = mask(key_, n, n, radius, rim);
+    const int m = n - corner;
+    blend(corners, x0, y0, {0, 0, corner, corner}, c, clip);
+    blend(corners, x1 - n, y0, {m, 0, n, corner}, c, clip);
+    blend(corners, x0, y1 - n, {0, m, corner, n}, c, clip);
+    blend(corners, x1 - n, y1 - n, {m, m, n, n}, c, clip);
     if (rim == 0) {
-        fillBox(x0 + corner, y0, x1 - corner, y0 + corner, c);
-        fillBox(x0, y0 + corner, x1, y1 - corner, c);
-        fillBox(x0 + corner, y1 - corner, x1 - corner, y1, c);
+        fill(x0 + corner, y0, x1 - corner, y0 + corner);
+        fill(x0, y0 + corner, x1, y1 - corner);
+        fill(x0 + corner, y1 - corner, x1 - corner, y1);
     } else {
-        fillBox(x0 + corner, y0, x1 - corner, y0 + rim, c);
-        fillBox(x0 + corner, y1 - rim, x1 - corner, y1, c);
-        fillBox(x0, y0 + corner, x0 + rim, y1 - corner, c);
-        fillBox(x1 - rim, y0 + corner, x1, y1 - corner, c);
+        fill(x0 + corner, y0, x1 - corner, y0 + rim);
+        fill(x0 + corner, y1 - rim, x1 - corner, y1);
+        fill(x0, y0 + corner, x0 + rim, y1 - corner);
+        fill(x1 - rim, y0 + corner, x1, y1 - corner);
     }
 }
 
-void SceneRenderer::drawIcon(const std::string& name, int x0, int y0, int x1, int y1, Color c) {
-    const int w = x1 - x0, h = y1 - y0;
-    const std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
-    auto it = iconCache_.find(key);
-    Cached* t = it != iconCache_.end() ? &it->second : fromSurface(iconCache_, key, rasteriseIcon(name, w, h), 0);
-    t->used = drawNumber_;
-    tintAndCopy(*t, x0, y0, c);
+void SceneRenderer::drawIcon(const DrawItem& item, Rgba c, const PixelRect& clip) {
+    const PixelRect& r = item.rect;
+    const int w = r.width(), h = r.height();
+    key_ = item.name;
+    key_ += '@';
+    appendInt(key_, w);
+    appendInt(key_, h);
+    auto it = iconCache_.find(key_);
+    Cached& t = it != iconCache_.end() ? it->second : fromSurface(iconCache_, key_, rasteriseIcon(item.name, w, h), 0, false);
+    t.used = drawNumber_;
+    blend(t, r.x0, r.y0, {0, 0, t.w, t.h}, c, clip);
 }
 
-void SceneRenderer::drawText(const DrawItem& item, const std::string& lang) {
-    std::string key;
-    key.reserve(item.name.size() + lang.size() + 24);
-    key += item.name;
-    key += '\x1f';
-    key += lang;
-    key += '\x1f';
-    key += std::to_string(item.pixelSize);
-    key += item.bold ? 'b' : 'r';
-    key += std::to_string(static_cast<int>(item.align));
-    key += ':';
-    key += std::to_string(item.wrapWidth);
-    auto it = textCache_.find(key);
+void SceneRenderer::drawText(const DrawItem& item, const std::string& lang, const PixelRect& clip) {
+    key_.clear();
+    key_ += item.name;
+    key_ += '\x1f';
+    key_ += lang;
+    key_ += '\x1f';
+    appendInt(key_, item.pixelSize);
+    key_ += item.bold ? 'b' : 'r';
+    appendInt(key_, static_cast<int>(item.align));
+    appendInt(key_, item.wrapWidth);
+    auto it = textCache_.find(key_);
     Cached* t = nullptr;
     if (it != textCache_.end()) {
         t = &it->second;
@@ -318,22 +297,17 @@ void SceneRenderer::drawText(const DrawItem& item, const std::string& lang) {
         req.pixelSize = item.pixelSize;
         TextMetrics m;
         SurfacePtr surface = text_.render(req, &m);
-        t = fromSurface(textCache_, key, std::move(surface), m.margin);
+        t = &fromSurface(textCache_, key_, std::move(surface), m.margin, true);
     }
     t->used = drawNumber_;
-    if (!t->texture) return;
-    tintAndCopy(*t, item.rect.x0 - t->margin, item.rect.y0 - t->margin, item.color);
+    blend(*t, item.rect.x0 - t->margin, item.rect.y0 - t->margin, {0, 0, t->w, t->h}, rgba(item.color), clip);
 }
 
 void SceneRenderer::trim(Cache& cache, std::size_t keep) {
     if (cache.size() <= keep) return;
     for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.used + 1 < drawNumber_ || (cache.size() > 4 * keep && it->second.used < drawNumber_)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = cache.erase(it);
-        } else {
-            ++it;
-        }
+        if (it->second.used + 1 < drawNumber_ || (cache.size() > 4 * keep && it->second.used < drawNumber_)) it = cache.erase(it);
+        else ++it;
     }
 }
 
@@ -341,20 +315,17 @@ void SceneRenderer::trim(Cache& cache, std::size_t keep) {
 
 OffscreenCanvas::OffscreenCanvas(TextService& text, int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_) scene_ = std::make_unique<SceneRenderer>(renderer_, text);
+    if (surface_) scene_ = std::make_unique<SceneRenderer>(surface_, text);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
     scene_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
 void OffscreenCanvas::draw(const Scene& scene) {
-    if (!renderer_) return;
+    if (!scene_) return;
     scene_->paint(scene, surface_->w, surface_->h, fullRedraw_);
-    SDL_RenderPresent(renderer_);
 }
 
 std::array<int, 4> OffscreenCanvas::pixel(int x, int y) const {
@@ -366,8 +337,8 @@ std::array<int, 4> OffscreenCanvas::pixel(int x, int y) const {
 }
 
 bool OffscreenCanvas::savePng(const Scene& scene, const std::string& path, std::string* error) {
-    if (!renderer_) {
-        if (error) *error = "no software renderer";
+    if (!scene_) {
+        if (error) *error = "no surface to draw into";
         return false;
     }
     draw(scene);

@@ -1,10 +1,12 @@
 // The SDL executor of the display list, shared by the window and the headless twin: the core
-// builds the list (platform/draw) and says what changed; this draws those rectangles through an
-// SDL_Renderer, with shapes from coverage masks, text from the text service and icons from the
-// embedded SVGs, all cached as textures per pixel size. Drawing never changes the scene.
+// builds the list (platform/draw) and says what changed; this draws those rectangles straight
+// into a surface's pixels (platform/draw/raster.h), with shapes from coverage masks, text from
+// the text service and icons from the embedded SVGs, all cached per pixel size. Drawing never
+// changes the scene.
 #pragma once
 
 #include "platform/draw/damage.h"
+#include "platform/draw/raster.h"
 #include "platform/engine/scene.h"
 #include "platform/sdl/text_service.h"
 
@@ -16,13 +18,15 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace ninesquare {
 
 class SceneRenderer {
 public:
-    // Neither is owned; both must outlive the renderer. Textures are made for `target`.
-    SceneRenderer(SDL_Renderer* target, TextService& text);
+    // Neither is owned; both must outlive the renderer. The target holds 32-bit pixels with red,
+    // green and blue in bits 16, 8 and 0 (ARGB8888 or RGB888); see drawsInto().
+    SceneRenderer(SDL_Surface* target, TextService& text);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -42,6 +46,10 @@ public:
     void execute(const DisplayList& list, const std::vector<PixelRect>& areas);
     // The target's pixels are no longer those of the last paint: the next one draws everything.
     void invalidate() { painter_.invalidate(); }
+    // Draw into another surface from now on (a resized window's); the next paint draws it all.
+    void setTarget(SDL_Surface* target);
+    // Whether the renderer can draw into a surface of this format.
+    static bool drawsInto(const SDL_Surface* surface);
     FramePainter& painter() { return painter_; }
 
     // The mapping of the last draw: pixels per canvas unit and the canvas's top-left corner.
@@ -49,39 +57,41 @@ public:
     // A point of the output (pixels) in canvas units.
     Vec2 toCanvas(float px, float py) const { return painter_.list().toCanvas(px, py); }
 
-    // Textures held in the caches (for tests and the memory report).
+    // Masks and images held in the caches (for tests and the memory report).
     std::size_t cachedTextures() const;
 
 private:
+    // A coverage mask (shapes, text: white ink) or an image (icons: coloured), with the box of
+    // its pixels that have any ink; blending the rest would change nothing, so it is skipped.
     struct Cached {
-        SDL_Texture* texture = nullptr;
+        std::vector<std::uint8_t> mask;
+        std::vector<std::uint32_t> image;
         int w = 0, h = 0;
         int margin = 0;  // text: the blank border around the block
-        // The part of the texture with any ink; the rest is fully transparent and blending it
-        // changes nothing, so only this part is copied.
-        int inkX = 0, inkY = 0, inkW = 0, inkH = 0;
+        PixelRect ink;
         std::uint64_t used = 0;
+        bool empty() const { return ink.empty(); }
     };
     using Cache = std::unordered_map<std::string, Cached>;
 
-    void drawItem(const DrawItem& item, const std::string& lang);
-    void drawText(const DrawItem& item, const std::string& lang);
-    void fillBox(int x0, int y0, int x1, int y1, Color c);
-    void drawRounded(int x0, int y0, int x1, int y1, int radius, int rim, Color c);
-    void drawIcon(const std::string& name, int x0, int y0, int x1, int y1, Color c);
-    Cached* fromSurface(Cache& cache, const std::string& key, SurfacePtr surface, int margin);
-    void tintAndCopy(const Cached& t, int x, int y, Color c);
+    void drawItem(const DrawItem& item, const std::string& lang, const PixelRect& clip);
+    void drawText(const DrawItem& item, const std::string& lang, const PixelRect& clip);
+    void drawRounded(const PixelRect& r, int radius, int rim, Rgba c, const PixelRect& clip);
+    void drawIcon(const DrawItem& item, Rgba c, const PixelRect& clip);
+    Cached& fromSurface(Cache& cache, const std::string& key, SurfacePtr surface, int margin, bool asMask);
+    Cached& mask(const std::string& key, int w, int h, int radius, int rim);
+    void blend(const Cached& t, int x, int y, PixelRect part, Rgba c, const PixelRect& clip);
     void trim(Cache& cache, std::size_t keep);
-    void setClip(const PixelRect& r);
     static bool opaqueParts(const DrawItem& item, PixelRect& across, PixelRect& down);
     static bool contains(const PixelRect& outer, const PixelRect& inner);
 
-    SDL_Renderer* target_;
+    SDL_Surface* target_;
+    PixelView view_;  // the target's pixels while a list is executed
     TextService& text_;
     FramePainter painter_;
     std::uint64_t drawNumber_ = 0;
     Cache textCache_, maskCache_, iconCache_;
-    PixelRect clip_{-1, -1, -1, -1};
+    std::string key_;  // the cache key being looked up, kept for its storage
     struct Cover {
         std::size_t item;
         PixelRect across, down;
@@ -99,7 +109,7 @@ public:
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
+    bool ok() const { return scene_ != nullptr; }
     SceneRenderer& renderer() { return *scene_; }
     // Draws the scene; the result stays in surface() until the next draw. Only what changed
     // since the last draw is redrawn, unless full redraws are asked for.
@@ -113,7 +123,6 @@ public:
 
 private:
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     bool fullRedraw_ = false;
 };

@@ -84,12 +84,11 @@ TEST(Render, RoundedBoxesDrawnInPartsGiveTheirWholeMasksPixels) {
         for (const Color& c : colours) {
             SurfacePtr a(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
             SurfacePtr b(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
-            SDL_Renderer* ra = SDL_CreateSoftwareRenderer(a.get());
             SDL_Renderer* rb = SDL_CreateSoftwareRenderer(b.get());
-            ASSERT_TRUE(ra && rb);
+            ASSERT_TRUE(rb);
             TextService text;
             {
-                SceneRenderer renderer(ra, text);
+                SceneRenderer renderer(a.get(), text);
                 DisplayList list;
                 fitCanvas(list, W, H);
                 list.background = {0.3f, 0.3f, 0.3f, 1};
@@ -127,7 +126,6 @@ TEST(Render, RoundedBoxesDrawnInPartsGiveTheirWholeMasksPixels) {
                 const SDL_Rect dst{x0, y0, k.w, k.h};
                 SDL_RenderCopy(rb, t, nullptr, &dst);
                 SDL_DestroyTexture(t);
-                SDL_RenderPresent(ra);
                 SDL_RenderPresent(rb);
             }
             int differ = 0;
@@ -137,7 +135,6 @@ TEST(Render, RoundedBoxesDrawnInPartsGiveTheirWholeMasksPixels) {
             EXPECT_EQ(differ, 0) << k.w << "x" << k.h << " radius " << k.radius << " rim " << k.rim << " colour "
                                  << c.toBytes()[0] << "," << c.toBytes()[1] << "," << c.toBytes()[2] << ","
                                  << c.toBytes()[3] << ": rows that differ";
-            SDL_DestroyRenderer(ra);
             SDL_DestroyRenderer(rb);
         }
     }
@@ -153,9 +150,8 @@ TEST(Render, TextGivesTheWholeBlocksPixels) {
         for (const Color& c : tints) {
             SurfacePtr a(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
             SurfacePtr b(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
-            SDL_Renderer* ra = SDL_CreateSoftwareRenderer(a.get());
             SDL_Renderer* rb = SDL_CreateSoftwareRenderer(b.get());
-            ASSERT_TRUE(ra && rb);
+            ASSERT_TRUE(rb);
             TextService text;
             TextRequest req;
             req.text = words;
@@ -166,7 +162,7 @@ TEST(Render, TextGivesTheWholeBlocksPixels) {
             ASSERT_TRUE(block);
             const int x = 17, y = 23;
             {
-                SceneRenderer renderer(ra, text);
+                SceneRenderer renderer(a.get(), text);
                 DisplayList list;
                 fitCanvas(list, W, H);
                 list.fontLanguage = "ja";
@@ -201,14 +197,12 @@ TEST(Render, TextGivesTheWholeBlocksPixels) {
             const SDL_Rect dst{x - m.margin, y - m.margin, block->w, block->h};
             SDL_RenderCopy(rb, t, nullptr, &dst);
             SDL_DestroyTexture(t);
-            SDL_RenderPresent(ra);
             SDL_RenderPresent(rb);
             int differ = 0;
             for (int row = 0; row < H; ++row)
                 differ += std::memcmp(static_cast<const char*>(a->pixels) + row * a->pitch,
                                       static_cast<const char*>(b->pixels) + row * b->pitch, W * 4) != 0;
             EXPECT_EQ(differ, 0) << words << " tinted " << c.toBytes()[3] << ": rows that differ";
-            SDL_DestroyRenderer(ra);
             SDL_DestroyRenderer(rb);
         }
     }
