@@ -22,9 +22,6 @@ std::vector<PixelRect> damageBetween(const DisplayList* before, const DisplayLis
 // remain (or one box covering all of them, when there are very many).
 std::vector<PixelRect> mergeRects(std::vector<PixelRect> rects, std::size_t maxRects);
 
-// damageBetween with its working storage kept from call to call (a painter calls it every
-// frame). `kept`, when given, names items both lists are known to share (DisplayListBuilder::
-// kept), which then are not compared; the result is the same as without it.
 // The working storage of the merge of rectangles (per box: its area, whether it is left, its
 // best partner after it).
 struct MergeRows {
@@ -33,6 +30,9 @@ struct MergeRows {
     std::vector<std::size_t> lastOverlap, best;
 };
 
+// damageBetween with its working storage kept from call to call (a painter calls it every
+// frame). `kept`, when given, names items both lists are known to share (DisplayListBuilder::
+// kept), which then are not compared; the result is the same as without it.
 class DamageFinder {
 public:
     const std::vector<PixelRect>& between(const DisplayList* before, const DisplayList& after,

@@ -124,8 +124,8 @@ public:
     // it is still as it was: when every change since came from single objects
     // (Scene::objectChangesSince), only what those objects draw is drawn again (the subtree of
     // one whose geometry, alpha or children changed; the own items of one whose look changed)
-    // and the rest of the items are copied. `into` may be the list built before `last`, as a
-    // painter keeping two lists passes them; then only what differs is written.
+    // and the rest of the items are copied. `into` may be the list built before `last`, left as
+    // it was (a painter keeping two lists passes them so): then only what differs is written.
     void build(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList* last);
 
     // What the last build kept of `last` when it was built from that list (nullptr when it was
