@@ -30,15 +30,21 @@ protected:
     TextService text;
     const KeyBindings keys = gameKeyBindings();
 
+    // The text of tests/play/scripts/NAME.txt.
+    static std::string scriptText(const std::string& name) {
+        const std::string path = std::string(NINESQUARE_PLAY_SCRIPTS) + "/" + name + ".txt";
+        std::ifstream in(path);
+        EXPECT_TRUE(in.good()) << path;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
     // Runs tests/play/scripts/NAME.txt on a new start; returns how many comparisons were made.
     // everyFrame: the damaged canvas repaints after every frame that changed something (the
     // window); else only at the screenshots (the headless runner).
     int session(const std::string& name, int w, int h, bool everyFrame) {
-        const std::string path = std::string(NINESQUARE_PLAY_SCRIPTS) + "/" + name + ".txt";
-        std::ifstream in(path);
-        EXPECT_TRUE(in.good()) << path;
-        std::stringstream script;
-        script << in.rdbuf();
+        const std::string script = scriptText(name);
         scene.reset();
         start();
         OffscreenCanvas damaged(text, w, h), full(text, w, h);
@@ -76,7 +82,7 @@ protected:
         };
         host.out = &out;
         host.err = &err;
-        ScriptRunner runner(host, parseScript(script.str()), name);
+        ScriptRunner runner(host, parseScript(script), name);
         int line = 0;
         while (!runner.finished()) {
             const std::int64_t frames = runner.step();
@@ -394,11 +400,7 @@ TEST_F(DamageRedraw, EveryFrameOfTheScriptedGamesIsTheWholeBuildsList) {
     device.setDate({2026, 12, 18});
     std::size_t frames = 0;
     for (const char* name : {"won", "lives", "time", "keys", "keys-panels"}) {
-        const std::string path = std::string(NINESQUARE_PLAY_SCRIPTS) + "/" + name + ".txt";
-        std::ifstream in(path);
-        ASSERT_TRUE(in.good()) << path;
-        std::stringstream script;
-        script << in.rdbuf();
+        const std::string script = scriptText(name);
         scene.reset();
         start();
         FramePainter painter(text);
@@ -429,7 +431,7 @@ TEST_F(DamageRedraw, EveryFrameOfTheScriptedGamesIsTheWholeBuildsList) {
         host.screenshot = [&](const std::string&, std::string*) { return true; };
         host.out = &out;
         host.err = &err;
-        ScriptRunner runner(host, parseScript(script.str()), name);
+        ScriptRunner runner(host, parseScript(script), name);
         while (!runner.finished()) {
             const std::int64_t n = runner.step();
             for (std::int64_t i = 0; i < n; ++i) {
