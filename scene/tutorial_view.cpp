@@ -45,12 +45,6 @@ Color withAlpha(Color c, float a) {
     return c;
 }
 
-Rect unite(const Rect& a, const Rect& b) {
-    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return Rect{x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect grow(const Rect& r, float by) { return Rect{r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
 // One overlay of a page: an outline round its targets, a soft glow inside, optionally a pointer
@@ -103,10 +97,10 @@ public:
         for (Mark& m : marks) {
             if (m.overlay == nullptr || !m.overlay->activeSelf() || m.targets.empty()) continue;
             Rect r = local(m.targets.front());
-            for (const GameObject* t : m.targets) r = unite(r, local(t));
+            for (const GameObject* t : m.targets) r = r.unite(local(t));
             Rect all = r;
-            for (const GameObject* p : m.peers) all = unite(all, local(p));
-            window = anyShown ? unite(window, grow(all, kMargin)) : grow(all, kMargin);
+            for (const GameObject* p : m.peers) all = all.unite(local(p));
+            window = anyShown ? window.unite(grow(all, kMargin)) : grow(all, kMargin);
             anyShown = true;
             anyPointer = anyPointer || m.pointer;
             place(m, grow(r, kMargin), dark, local);

@@ -1,6 +1,7 @@
 // Small value types of the engine: colours, points and rectangles in canvas units.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -44,6 +45,12 @@ struct Rect {
     // Half-open on the far edges: two boxes that touch never both contain a point.
     bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     Vec2 centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    // The smallest box holding both.
+    Rect unite(const Rect& o) const {
+        const float x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+        const float x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -9,6 +9,7 @@
 #include "tests/play/play_fixture.h"
 
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -30,21 +31,47 @@ protected:
     TextService text;
     const KeyBindings keys = gameKeyBindings();
 
-    // The text of tests/play/scripts/NAME.txt.
-    static std::string scriptText(const std::string& name) {
+    // Runs tests/play/scripts/NAME.txt on the started scene, frames of 1/60 s: `changed` after
+    // each frame and each input (with what it followed), `shot` at each screenshot, `waited`
+    // after each command that ran frames.
+    void play(const std::string& name, const std::function<void(const char*)>& changed,
+              const std::function<void(const std::string&)>& shot, const std::function<void()>& waited) {
         const std::string path = std::string(NINESQUARE_PLAY_SCRIPTS) + "/" + name + ".txt";
         std::ifstream in(path);
-        EXPECT_TRUE(in.good()) << path;
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        ASSERT_TRUE(in.good()) << path;
+        std::stringstream script;
+        script << in.rdbuf();
+        std::ostringstream out, err;
+        ScriptHost host;
+        host.scene = scene.get();
+        host.keys = &keys;
+        host.frame = [&] {
+            scene->frame(1.0f / 60.0f);
+            changed("after a frame");
+        };
+        host.afterInput = [&] { changed("after an input"); };
+        host.screenshot = [&](const std::string& file, std::string*) {
+            shot(file);
+            return true;
+        };
+        host.out = &out;
+        host.err = &err;
+        ScriptRunner runner(host, parseScript(script.str()), name);
+        while (!runner.finished()) {
+            const std::int64_t frames = runner.step();
+            for (std::int64_t i = 0; i < frames; ++i) {
+                host.frame();
+                runner.frameDone();
+            }
+            if (frames > 0) waited();
+        }
+        EXPECT_EQ(runner.exitCode(), 0) << err.str();
     }
 
     // Runs tests/play/scripts/NAME.txt on a new start; returns how many comparisons were made.
     // everyFrame: the damaged canvas repaints after every frame that changed something (the
     // window); else only at the screenshots (the headless runner).
     int session(const std::string& name, int w, int h, bool everyFrame) {
-        const std::string script = scriptText(name);
         scene.reset();
         start();
         OffscreenCanvas damaged(text, w, h), full(text, w, h);
@@ -67,32 +94,12 @@ protected:
             EXPECT_TRUE(samePixels(damaged.surface(), full.surface())) << name << " at " << where << ", " << w << "x" << h;
         };
         repaint();
-        std::ostringstream out, err;
-        ScriptHost host;
-        host.scene = scene.get();
-        host.keys = &keys;
-        host.frame = [&] {
-            scene->frame(1.0f / 60.0f);
-            repaint();
-        };
-        host.afterInput = repaint;
-        host.screenshot = [&](const std::string& file, std::string*) {
-            compare(file);
-            return true;
-        };
-        host.out = &out;
-        host.err = &err;
-        ScriptRunner runner(host, parseScript(script), name);
-        int line = 0;
-        while (!runner.finished()) {
-            const std::int64_t frames = runner.step();
-            for (std::int64_t i = 0; i < frames; ++i) {
-                host.frame();
-                runner.frameDone();
-            }
-            if (everyFrame && frames > 0 && ++line % 3 == 0) compare("a wait");
-        }
-        EXPECT_EQ(runner.exitCode(), 0) << err.str();
+        int waits = 0;
+        play(
+            name, [&](const char*) { repaint(); }, compare,
+            [&] {
+                if (everyFrame && ++waits % 3 == 0) compare("a wait");
+            });
         return compared;
     }
 };
@@ -400,7 +407,6 @@ TEST_F(DamageRedraw, EveryFrameOfTheScriptedGamesIsTheWholeBuildsList) {
     device.setDate({2026, 12, 18});
     std::size_t frames = 0;
     for (const char* name : {"won", "lives", "time", "keys", "keys-panels"}) {
-        const std::string script = scriptText(name);
         scene.reset();
         start();
         FramePainter painter(text);
@@ -419,27 +425,7 @@ TEST_F(DamageRedraw, EveryFrameOfTheScriptedGamesIsTheWholeBuildsList) {
             ASSERT_TRUE(painter.list().items == expected.items) << name << " " << when << ", frame " << frames;
         };
         paint("at the start");
-        std::ostringstream out, err;
-        ScriptHost host;
-        host.scene = scene.get();
-        host.keys = &keys;
-        host.frame = [&] {
-            scene->frame(1.0f / 60.0f);
-            paint("after a frame");
-        };
-        host.afterInput = [&] { paint("after an input"); };
-        host.screenshot = [&](const std::string&, std::string*) { return true; };
-        host.out = &out;
-        host.err = &err;
-        ScriptRunner runner(host, parseScript(script), name);
-        while (!runner.finished()) {
-            const std::int64_t n = runner.step();
-            for (std::int64_t i = 0; i < n; ++i) {
-                host.frame();
-                runner.frameDone();
-            }
-        }
-        EXPECT_EQ(runner.exitCode(), 0) << err.str();
+        play(name, paint, [](const std::string&) {}, [] {});
     }
     EXPECT_GT(frames, 500u);
 }

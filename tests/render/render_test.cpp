@@ -66,6 +66,29 @@ TEST(Render, RoundedBoxesAreFilledInsideClearAtTheCornersAndSoftOnTheArc) {
     }
 }
 
+// The reference drawing: `source` tinted with c and blended at dst by SDL's software renderer.
+bool sdlTintedCopy(SDL_Renderer* r, SDL_Surface* source, Color c, SDL_Rect dst) {
+    const auto byte = [](float v) { return static_cast<Uint8>(Color::toByte(v)); };
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, source);
+    if (t == nullptr) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, byte(c.a));
+    SDL_RenderCopy(r, t, nullptr, &dst);
+    SDL_DestroyTexture(t);
+    SDL_RenderPresent(r);
+    return true;
+}
+
+// How many rows of two surfaces of one size hold different pixels.
+int rowsThatDiffer(const SDL_Surface* a, const SDL_Surface* b) {
+    int differ = 0;
+    for (int y = 0; y < a->h; ++y)
+        differ += std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                              static_cast<const char*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0;
+    return differ;
+}
+
 // The renderer draws a rounded box as corner tiles and plain fills; every pixel must be the one
 // the box's whole coverage mask, tinted and blended in one copy, gives over the same stripes.
 TEST(Render, RoundedBoxesDrawnInPartsGiveTheirWholeMasksPixels) {
@@ -118,21 +141,9 @@ TEST(Render, RoundedBoxesDrawnInPartsGiveTheirWholeMasksPixels) {
                 }
                 SurfacePtr mask = makeRoundedRectMask(k.w, k.h, static_cast<float>(std::min(k.radius, std::min(k.w, k.h) / 2)),
                                                       static_cast<float>(2 * k.rim >= std::min(k.w, k.h) ? 0 : k.rim));
-                SDL_Texture* t = SDL_CreateTextureFromSurface(rb, mask.get());
-                ASSERT_NE(t, nullptr);
-                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
-                SDL_SetTextureAlphaMod(t, byte(c.a));
-                const SDL_Rect dst{x0, y0, k.w, k.h};
-                SDL_RenderCopy(rb, t, nullptr, &dst);
-                SDL_DestroyTexture(t);
-                SDL_RenderPresent(rb);
+                ASSERT_TRUE(sdlTintedCopy(rb, mask.get(), c, {x0, y0, k.w, k.h}));
             }
-            int differ = 0;
-            for (int y = 0; y < H; ++y)
-                differ += std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
-                                      static_cast<const char*>(b->pixels) + y * b->pitch, W * 4) != 0;
-            EXPECT_EQ(differ, 0) << k.w << "x" << k.h << " radius " << k.radius << " rim " << k.rim << " colour "
+            EXPECT_EQ(rowsThatDiffer(a.get(), b.get()), 0) << k.w << "x" << k.h << " radius " << k.radius << " rim " << k.rim << " colour "
                                  << c.toBytes()[0] << "," << c.toBytes()[1] << "," << c.toBytes()[2] << ","
                                  << c.toBytes()[3] << ": rows that differ";
             SDL_DestroyRenderer(rb);
@@ -189,20 +200,8 @@ TEST(Render, TextGivesTheWholeBlocksPixels) {
             SDL_SetRenderDrawColor(rb, byte(0.9f), byte(0.1f), byte(0.2f), 255);
             const SDL_Rect stripe{0, 40, W, 30};
             SDL_RenderFillRect(rb, &stripe);
-            SDL_Texture* t = SDL_CreateTextureFromSurface(rb, block.get());
-            ASSERT_NE(t, nullptr);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
-            SDL_SetTextureAlphaMod(t, byte(c.a));
-            const SDL_Rect dst{x - m.margin, y - m.margin, block->w, block->h};
-            SDL_RenderCopy(rb, t, nullptr, &dst);
-            SDL_DestroyTexture(t);
-            SDL_RenderPresent(rb);
-            int differ = 0;
-            for (int row = 0; row < H; ++row)
-                differ += std::memcmp(static_cast<const char*>(a->pixels) + row * a->pitch,
-                                      static_cast<const char*>(b->pixels) + row * b->pitch, W * 4) != 0;
-            EXPECT_EQ(differ, 0) << words << " tinted " << c.toBytes()[3] << ": rows that differ";
+            ASSERT_TRUE(sdlTintedCopy(rb, block.get(), c, {x - m.margin, y - m.margin, block->w, block->h}));
+            EXPECT_EQ(rowsThatDiffer(a.get(), b.get()), 0) << words << " tinted " << c.toBytes()[3] << ": rows that differ";
             SDL_DestroyRenderer(rb);
         }
     }

@@ -27,13 +27,7 @@ bool overlap(const Rect& a, const Rect& b) {
 
 Rect unite(const std::vector<Rect>& rects) {
     Rect u = rects.front();
-    for (const Rect& r : rects) {
-        const float x1 = std::max(u.x + u.w, r.x + r.w), y1 = std::max(u.y + u.h, r.y + r.h);
-        u.x = std::min(u.x, r.x);
-        u.y = std::min(u.y, r.y);
-        u.w = x1 - u.x;
-        u.h = y1 - u.y;
-    }
+    for (const Rect& r : rects) u = u.unite(r);
     return u;
 }
 

@@ -56,14 +56,7 @@ protected:
     // The union of the world rects of the objects an overlay marks.
     Rect marked(const Overlay& o) const {
         Rect r = object(o.marks.front()).worldRect();
-        for (const std::string& m : o.marks) {
-            const Rect a = object(m).worldRect();
-            const float x1 = std::max(r.x + r.w, a.x + a.w), y1 = std::max(r.y + r.h, a.y + a.h);
-            r.x = std::min(r.x, a.x);
-            r.y = std::min(r.y, a.y);
-            r.w = x1 - r.x;
-            r.h = y1 - r.y;
-        }
+        for (const std::string& m : o.marks) r = r.unite(object(m).worldRect());
         return r;
     }
     // Each overlay of the page is shown, its outline is round what it marks (within 24 units),
