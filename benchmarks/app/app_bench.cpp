@@ -360,9 +360,10 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
                 }
                 const double ms = (u1.cpuNs - u0.cpuNs) / 1e6;
                 if (i > 0) later.push_back(ms);
-                std::printf("%s cell press %d with its pulse (%s, %s): %.2f ms CPU (goal 3 ms), %lld pixels drawn "
-                            "(%.1f whole windows)\n",
-                            i == 0 ? "first" : "later", i + 1, name.c_str(), size.c_str(), ms, log.pixels() - px0,
+                std::printf("%s cell press %d with its pulse (%s, %s): %.2f ms CPU (goal 3 ms), %lld wake-ups, "
+                            "%lld pixels drawn (%.1f whole windows)\n",
+                            i == 0 ? "first" : "later", i + 1, name.c_str(), size.c_str(), ms,
+                            u1.switches - u0.switches, log.pixels() - px0,
                             static_cast<double>(log.pixels() - px0) / (static_cast<double>(w) * h));
             }
             // What the press itself costs: its span less the clock's ticks that fall in any span.

@@ -1,6 +1,9 @@
 // Comparing two display lists (see damage.h).
 #include "platform/draw/damage.h"
 
+#include "platform/engine/animator.h"
+#include "platform/engine/game_object.h"
+
 #include <algorithm>
 #include <cstring>
 #include <tuple>
@@ -292,6 +295,28 @@ const std::vector<PixelRect>& FramePainter::paint(const Scene& scene, int w, int
     for (const PixelRect& r : damage_) lastPixels_ += static_cast<std::uint64_t>(r.area());
     pixels_ += lastPixels_;
     return damage_;
+}
+
+int FramePainter::stillFrames(const Scene& scene, const std::vector<const Animator*>& playing, float step,
+                              int most) {
+    if (!havePrevious_ || playing.empty()) return 0;
+    for (const Animator* a : playing)
+        for (const GameObject* up = a->gameObject().parent(); up != nullptr; up = up->parent())
+            for (const Animator* b : playing)
+                if (&b->gameObject() == up) return 0;
+    int still = 0;
+    for (; still < most; ++still) {
+        const float dt = step * static_cast<float>(still + 1);
+        for (const Animator* a : playing) {
+            Rect rect;
+            Vec2 scale;
+            float alpha = 1.0f;
+            if (!a->peek(dt, rect, scale, alpha) ||
+                !builder_.drawsSameWith(scene, list(), a->gameObject(), rect, scale, alpha))
+                return still;
+        }
+    }
+    return still;
 }
 
 }  // namespace ninesquare

@@ -12,6 +12,8 @@
 
 namespace ninesquare {
 
+class Animator;
+
 // The rectangles of `after` that differ from `before` (nullptr: nothing drawn yet), merged
 // into at most `maxRects` boxes. Empty when both lists draw the same pixels; the whole output
 // when the size, the canvas mapping, the background or the font language changed, or when the
@@ -56,6 +58,11 @@ public:
     // redraw (all of it when `full` or on the first frame). The list stays in list().
     const std::vector<PixelRect>& paint(const Scene& scene, int w, int h, bool full = false);
     const DisplayList& list() const { return lists_[current_]; }
+    // How many of the coming frames, `step` seconds apart, would draw just what the last paint
+    // drew (at most `most`), while the `playing` animators are all that moves the scene: each
+    // frame's values are peeked from them and their objects' items compared. 0 when that cannot
+    // be told (nothing painted yet, or one animated object inside another).
+    int stillFrames(const Scene& scene, const std::vector<const Animator*>& playing, float step, int most);
     // Forget the last frame: the next paint draws everything (a lost or resized target).
     void invalidate() { havePrevious_ = false; }
 

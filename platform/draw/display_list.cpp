@@ -506,13 +506,14 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
     if (!o.activeSelf()) return;
     const std::size_t visit = visits_.size();
     visits_.push_back({&o, parent, alpha, clip, used_, used_, used_, visit, visit + 1});
-    alpha *= o.alpha();
+    const bool over = &o == override_.object;
+    alpha *= over ? override_.alpha : o.alpha();
     if (alpha <= 0.0f) {
         // Nothing of it is drawn, but its scroll bars and cameras still count.
         walkHidden(o);
         return;
     }
-    const Transform t = objectTransform(parent, o);
+    const Transform t = over ? childTransform(parent, override_.rect, override_.scale) : objectTransform(parent, o);
     const Rect world = t.box(o.rect().w, o.rect().h);
     if (!o.components().empty()) {
         drawOwn(o, t, world, alpha, clip);
@@ -524,6 +525,42 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
     for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), t, alpha, clip);
     visits_[visit].endItem = used_;
     visits_[visit].endVisit = visits_.size();
+}
+
+bool DisplayListBuilder::drawsSameWith(const Scene& scene, const DisplayList& last, const GameObject& o,
+                                       const Rect& rect, Vec2 scale, float alpha) {
+    if (!visitsValid_ || &last != builtInto_ || last.items.size() != builtItems_ || walkEnd_ != builtItems_ ||
+        scene.changeCounter() != builtAt_ || rect.w != o.rect().w || rect.h != o.rect().h)
+        return false;
+    std::size_t v = hintVisit_;
+    if (v >= visits_.size() || visits_[v].object != &o) {
+        v = 0;
+        while (v < visits_.size() && visits_[v].object != &o) ++v;
+        if (v == visits_.size()) return false;
+    }
+    const Visit old = visits_[v];
+    probe_.width = last.width;
+    probe_.height = last.height;
+    probe_.scale = last.scale;
+    probe_.offsetX = last.offsetX;
+    probe_.offsetY = last.offsetY;
+    probe_.canvas = last.canvas;
+    const std::size_t mark = visits_.size();
+    const bool cameraFound = cameraFound_;
+    out_ = &probe_;
+    used_ = 0;
+    noted_ = false;
+    override_ = {&o, rect, scale, alpha};
+    walk(o, old.parent, old.alpha, old.clip);
+    override_.object = nullptr;
+    out_ = nullptr;
+    visits_.resize(mark);
+    cameraFound_ = cameraFound;
+    const std::size_t n = old.endItem - old.firstItem;
+    // A camera or a scroll bar in it: what it says reaches beyond the subtree.
+    if (noted_ || used_ != n) return false;
+    return std::equal(probe_.items.begin(), probe_.items.begin() + static_cast<std::ptrdiff_t>(n),
+                      last.items.begin() + static_cast<std::ptrdiff_t>(old.firstItem));
 }
 
 // What one object itself draws again, as its walk did (parent, alpha and clip from its visit).

@@ -128,6 +128,13 @@ public:
     // it was (a painter keeping two lists passes them so): then only what differs is written.
     void build(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList* last);
 
+    // Whether `last`, the list this builder built last (of the scene as it still is), would stay
+    // the same if `o` alone had this rect, local scale and alpha: o's subtree is walked again
+    // with them and its items compared. False when that cannot be told: o was not drawn, its
+    // subtree holds a camera or a scroll bar, or a focus ring is drawn.
+    bool drawsSameWith(const Scene& scene, const DisplayList& last, const GameObject& o, const Rect& rect,
+                       Vec2 scale, float alpha);
+
     // What the last build kept of `last` when it was built from that list (nullptr when it was
     // built whole, or from another list): the damage between the two need not look at those.
     const KeptItems* kept(const DisplayList& last) const { return keptValid_ && &last == keptFrom_ ? &kept_ : nullptr; }
@@ -178,6 +185,15 @@ private:
     int toY(float canvasY) const;
 
     TextMeasure& measure_;
+    // drawsSameWith's object and the values it is walked with, and the list it is walked into.
+    struct Override {
+        const GameObject* object = nullptr;
+        Rect rect;
+        Vec2 scale{1.0f, 1.0f};
+        float alpha = 1.0f;
+    };
+    Override override_;
+    DisplayList probe_;
     std::string fontLang_ = "en";
     DisplayList* out_ = nullptr;
     std::unordered_map<const Text*, FitEntry> fitted_;

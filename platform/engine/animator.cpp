@@ -135,13 +135,8 @@ void Animator::stop() {
     time_ = 0.0f;
 }
 
-void Animator::sample(float t) {
-    if (current_ < 0) return;
+void Animator::valuesAt(float t, Rect& r, Vec2& s, float& a) const {
     const std::vector<Tween>& tweens = clips_[static_cast<std::size_t>(current_)].tweens;
-    GameObject& o = gameObject();
-    Rect r = o.rect();
-    Vec2 s = o.localScale();
-    float a = o.alpha();
     for (int k = 0; k < kProperties; ++k) {
         auto p = static_cast<TweenProperty>(k);
         float v;
@@ -159,9 +154,36 @@ void Animator::sample(float t) {
         case TweenProperty::Alpha: a = rel ? bases_[4] + v : v; break;
         }
     }
+}
+
+void Animator::sample(float t) {
+    if (current_ < 0) return;
+    GameObject& o = gameObject();
+    Rect r = o.rect();
+    Vec2 s = o.localScale();
+    float a = o.alpha();
+    valuesAt(t, r, s, a);
     o.setRect(r);
     o.setLocalScale(s);
     o.setAlpha(a);
+}
+
+bool Animator::peek(float dt, Rect& r, Vec2& s, float& a) const {
+    if (current_ < 0 || !(dt >= 0.0f)) return false;
+    const AnimationClip& clip = clips_[static_cast<std::size_t>(current_)];
+    const float from = time_, to = time_ + dt;
+    if (to >= clip.effectiveLength() - kTimeSlack) return false;  // the end, or the next lap
+    for (const AnimationEvent& e : clip.events) {
+        const bool inside = (firstAdvance_ ? e.time >= from - kTimeSlack : e.time > from + kTimeSlack) &&
+                            e.time <= to + kTimeSlack;
+        if (inside && e.call) return false;
+    }
+    const GameObject& o = gameObject();
+    r = o.rect();
+    s = o.localScale();
+    a = o.alpha();
+    valuesAt(to, r, s, a);
+    return true;
 }
 
 void Animator::fireEvents(float from, float to, bool includeFrom) {

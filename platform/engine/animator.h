@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/engine/types.h"
 
 #include <cstdint>
 #include <functional>
@@ -80,8 +81,13 @@ public:
 
     // Moves the playing clip on by dt seconds (called by the scene's frame).
     void advance(float dt);
+    // What advance(dt) would give the object (its rect, local scale and alpha), leaving
+    // everything as it is. False when that advance would do more than move it: fire an event,
+    // end the clip or start its next lap; or when nothing plays.
+    bool peek(float dt, Rect& rect, Vec2& scale, float& alpha) const;
 
 private:
+    void valuesAt(float t, Rect& r, Vec2& s, float& a) const;
     void sample(float t);
     void fireEvents(float from, float to, bool includeFrom);
     std::vector<AnimationClip> clips_;

@@ -495,12 +495,20 @@ bool Scene::needsFrames() const {
 }
 
 double Scene::secondsUntilNextFrame() const {
+    for (Animator* a : animators_)
+        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) return 0.0;
+    std::vector<const Animator*> none;
+    return secondsUntilNextFrame(none);
+}
+
+double Scene::secondsUntilNextFrame(std::vector<const Animator*>& playing) const {
+    playing.clear();
     if (awakeCursor_ < behaviours_.size() || !doomedObjects_.empty() || !doomedComponents_.empty() || back_)
         return 0.0;
     for (const auto& r : routines_)
         if (!r->done) return 0.0;
     for (Animator* a : animators_)
-        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) return 0.0;
+        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) playing.push_back(a);
     double wait = std::numeric_limits<double>::infinity();
     for (const auto& d : delayed_)
         if (!d->done) wait = std::min(wait, std::max(0.0, d->due - time_));

@@ -126,6 +126,9 @@ public:
     // the next delayed call or to the soonest behaviour's next update otherwise, and infinity
     // when nothing needs frames at all. The front end's loop sleeps until then or until input.
     double secondsUntilNextFrame() const;
+    // The same, leaving out the animators: those playing on active objects are listed in
+    // `playing` instead (a front end may look ahead at what they will draw).
+    double secondsUntilNextFrame(std::vector<const Animator*>& playing) const;
 
     // An exception that escapes a handler, a frame step, an animation, a delayed call or a
     // routine stops there: it is logged, `onFault` (when set) is told what it said, and the rest

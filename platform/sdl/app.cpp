@@ -703,6 +703,9 @@ int Window::run() {
                                                  shots_->setLanguage(code);
                                              });
     session_->services().games = games_->service();
+    // Animation frames that would draw what is on the screen already are slept through.
+    session_->setStillFrames([this](const Scene& scene, const std::vector<const Animator*>& playing, float step,
+                                    int most) { return renderer_->painter().stillFrames(scene, playing, step, most); });
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     session_->setOutputSize(windowW, windowH);

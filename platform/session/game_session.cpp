@@ -35,47 +35,53 @@ void GameSession::setLandscape(bool on) {
 
 void GameSession::pointerDown(Vec2 p) {
     scene_->pointerDown(p.x, p.y);
-    store_.commit();
+    afterInput();
 }
 
 void GameSession::pointerMove(Vec2 p) {
     scene_->pointerMove(p.x, p.y);
-    store_.commit();
+    afterInput();
 }
 
 void GameSession::pointerUp(Vec2 p) {
     scene_->pointerUp(p.x, p.y);
-    store_.commit();
+    afterInput();
 }
 
 void GameSession::wheel(Vec2 p, float lines) {
     scene_->wheel(p.x, p.y, lines);
-    store_.commit();
+    afterInput();
 }
 
 KeyResult GameSession::key(const AppKey& k) {
     const KeyResult r = applyKey(*scene_, services_.keys, k);
     if (k.kind == AppKey::Kind::Back) frameWanted_ = true;
-    store_.commit();
+    afterInput();
     return r;
 }
 
 void GameSession::typeText(std::string_view utf8) {
     scene_->typeText(utf8);
-    store_.commit();
+    afterInput();
 }
 
 void GameSession::textBackspace() {
     scene_->textBackspace();
-    store_.commit();
+    afterInput();
 }
 
 void GameSession::endTextEdit() {
     scene_->endTextEdit();
+    afterInput();
+}
+
+void GameSession::afterInput() {
+    still_ = 0;
     store_.commit();
 }
 
 void GameSession::frame(float dt) {
+    still_ = 0;
     scene_->frame(dt);
     store_.commit();
     frameWanted_ = false;
@@ -84,7 +90,22 @@ void GameSession::frame(float dt) {
 
 double GameSession::wantedWait() const {
     if (frameWanted_ || scriptFrames_ > 0) return 0.0;
+    if (still_ > 0 && scene_->changeCounter() == drawn_) return std::min(kStep * (still_ + 1.0), stillUntil_);
     return scene_->secondsUntilNextFrame();
+}
+
+void GameSession::markDrawn() {
+    drawn_ = scene_->changeCounter();
+    still_ = 0;
+    if (!stillFrames_ || runner_ || frameWanted_ || !clockStarted_) return;
+    // Only animations want the next frames: the ones that would draw what is drawn now are slept
+    // through, up to the next thing anything else waits for.
+    const double others = scene_->secondsUntilNextFrame(playing_);
+    if (playing_.empty() || others <= 2.0 * kStep) return;
+    const int most = static_cast<int>(std::min<double>(kMostStill, std::floor(others / kStep) - 1.0));
+    still_ = stillFrames_(*scene_, playing_, kStep, most);
+    stillUntil_ = others;
+    if (still_ > 0) planned_ = wantedWait();
 }
 
 double GameSession::sleepFor(double now) const {

@@ -13,11 +13,13 @@
 #include "platform/session/app_services.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ninesquare {
 
@@ -87,7 +89,14 @@ public:
 
     // Drawing: whether anything drawn changed since markDrawn().
     bool needsRedraw() const { return scene_->changeCounter() != drawn_; }
-    void markDrawn() { drawn_ = scene_->changeCounter(); }
+    void markDrawn();
+    // A front end that keeps what it drew can tell how many of the coming frames would draw
+    // just that again while only animations move (FramePainter::stillFrames: the scene, its
+    // playing animators, the frame step, the most to look at). markDrawn() asks it, and the
+    // loop then sleeps through those frames, as if they had been drawn. Never while a script
+    // runs: its frames are counted.
+    using StillFrames = std::function<int(const Scene&, const std::vector<const Animator*>&, float, int)>;
+    void setStillFrames(StillFrames probe) { stillFrames_ = std::move(probe); }
 
     // Scripts. `host` gives the screenshot, quit and output hooks; the session fills the rest.
     void setScript(ParsedScript script, std::string label, ScriptHost host);
@@ -101,6 +110,8 @@ public:
     int exitCode() const { return exitCode_; }
 
 private:
+    static constexpr int kMostStill = 4;  // still frames slept through at once, at most
+    void afterInput();
     void runFrameAt(double now, double elapsed);
     double wantedWait() const;
     ScriptHost hostFor(ScriptHost host);
@@ -119,6 +130,10 @@ private:
     double planned_ = 0.0;      // the wait asked for after the last frame
     std::uint64_t drawn_ = 0;
     std::uint64_t framesRun_ = 0;
+    StillFrames stillFrames_;
+    std::vector<const Animator*> playing_;
+    int still_ = 0;             // frames ahead that would draw nothing new (see markDrawn)
+    double stillUntil_ = 0.0;   // when anything but the animations wants a frame
 };
 
 }  // namespace ninesquare

@@ -135,6 +135,62 @@ TEST(Animation, LoopingClipFiresItsEventsEveryLap) {
     EXPECT_FALSE(a.scene.needsFrames());
 }
 
+// A look ahead: peek(dt) gives the very values advance(dt) then sets, and changes nothing; it
+// declines when the advance would do more than move the object.
+TEST(Animation, PeekGivesWhatTheAdvanceSetsAndDeclinesEventsEndsAndLaps) {
+    Animated a;
+    a.object->setRect({100, 200, 50, 60});
+    AnimationClip clip;
+    clip.name = "move";
+    clip.tween(TweenProperty::Scale, 0.0f, 0.1f, 1.0f, 1.3f, Ease::OutQuad)
+        .tween(TweenProperty::Scale, 0.1f, 0.2f, 1.3f, 1.0f, Ease::InOutQuad)
+        .tween(TweenProperty::X, 0.05f, 0.2f, 0.0f, 40.0f, Ease::OutBack, true)
+        .tween(TweenProperty::Alpha, 0.0f, 0.3f, 0.2f, 1.0f)
+        .event(0.2f, a.note("half"));
+    a.animator->addClip(clip);
+    a.animator->setTrigger("move");
+    Rect r;
+    Vec2 s;
+    float alpha = 0.0f;
+    int peeked = 0;
+    for (int frame = 0; frame < 30 && a.animator->playing(); ++frame) {
+        const Rect rectBefore = a.object->rect();
+        const Vec2 scaleBefore = a.object->localScale();
+        for (int ahead = 1; ahead <= 3; ++ahead) {
+            const float t = a.animator->clipTime() + kFrame * static_cast<float>(ahead);
+            const bool crossesEvent = t >= 0.2f - 1e-4f && a.animator->clipTime() < 0.2f - 1e-4f;
+            const bool reachesEnd = t >= 0.3f - 1e-4f;
+            EXPECT_EQ(a.animator->peek(kFrame * static_cast<float>(ahead), r, s, alpha), !crossesEvent && !reachesEnd)
+                << "frame " << frame << ", " << ahead << " ahead";
+        }
+        const bool peekable = a.animator->peek(kFrame, r, s, alpha);
+        EXPECT_EQ(a.object->rect(), rectBefore) << "a peek leaves the object as it is";
+        EXPECT_EQ(a.object->localScale(), scaleBefore);
+        a.frames(1);
+        if (!peekable) continue;
+        ++peeked;
+        EXPECT_EQ(r, a.object->rect()) << "frame " << frame;
+        EXPECT_EQ(s, a.object->localScale()) << "frame " << frame;
+        EXPECT_EQ(alpha, a.object->alpha()) << "frame " << frame;
+    }
+    EXPECT_GE(peeked, 14);
+    EXPECT_FALSE(a.animator->playing());
+    EXPECT_FALSE(a.animator->peek(kFrame, r, s, alpha)) << "nothing plays";
+
+    // An event at 0 belongs to the first advance; a looping clip's next lap is not looked past.
+    AnimationClip lap;
+    lap.name = "lap";
+    lap.loop = true;
+    lap.length = 0.1f;
+    lap.tween(TweenProperty::Alpha, 0.0f, 0.1f, 0.0f, 1.0f).event(0.0f, a.note("lap"));
+    a.animator->addClip(lap);
+    a.animator->setTrigger("lap");
+    EXPECT_FALSE(a.animator->peek(kFrame, r, s, alpha)) << "the event at 0 is due";
+    a.frames(1);
+    EXPECT_TRUE(a.animator->peek(kFrame, r, s, alpha));
+    EXPECT_FALSE(a.animator->peek(0.1f, r, s, alpha)) << "the next lap";
+}
+
 TEST(Animation, EasesStartAndEndAtTheirEnds) {
     for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
                    Ease::InOutCubic, Ease::OutBack}) {

@@ -8,6 +8,7 @@
 #include "platform/sdl/text_service.h"
 #include "tests/play/play_fixture.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <fstream>
@@ -147,6 +148,43 @@ TEST_F(DamageRedraw, AnUnchangedFrameDrawsNothingAndACellPressOnlyItsCell) {
     EXPECT_LT(pulse * 10, whole) << "the pulse redraws less than a tenth of one whole frame";
     canvas.draw(*scene);
     EXPECT_EQ(canvas.renderer().painter().lastPixels(), 0u);
+}
+
+// The look ahead over a pulse's frames: each frame the painter finds still, from what it drew
+// last and the animators' next values, draws nothing when it comes at the display's rate. A
+// press's pulse has a few such frames (its ends ease slowly), which the window sleeps through.
+TEST_F(DamageRedraw, FramesFoundStillDrawNothingWhenTheyCome) {
+    ASSERT_TRUE(text.ok());
+    startGame();
+    constexpr float kStep = 1.0f / 60.0f;
+    for (int i = 0; i < 30 * 60; ++i) scene->frame(kStep);  // past the cool-down
+    OffscreenCanvas canvas(text, 540, 960);
+    canvas.draw(*scene);
+    FramePainter& painter = canvas.renderer().painter();
+    int slept = 0, drawn = 0;
+    std::vector<const Animator*> playing;
+    for (const Cell c : {Cell{5, 5}, Cell{4, 5}, Cell{5, 5}, Cell{1, 9}, Cell{9, 1}}) {
+        pressCell(c);
+        int stillUntil = -1;  // the last frame found still
+        for (int f = 0; f < 40; ++f) {
+            scene->frame(kStep);
+            canvas.draw(*scene);
+            if (f <= stillUntil) {
+                EXPECT_EQ(painter.lastPixels(), 0u) << "cell " << c.x << "," << c.y << ", frame " << f;
+                ++slept;
+            }
+            if (painter.lastPixels() > 0) ++drawn;
+            // As the session asks: never past the next thing anything else waits for (the clock).
+            const double others = scene->secondsUntilNextFrame(playing);
+            if (playing.empty()) break;
+            const int most = std::min(4, static_cast<int>(std::floor(others / kStep)) - 1);
+            if (most < 1) continue;
+            stillUntil = std::max(stillUntil, f + painter.stillFrames(*scene, playing, kStep, most));
+        }
+        EXPECT_TRUE(playing.empty()) << "the pulse ends";
+    }
+    EXPECT_GE(slept, 5) << "each pulse has frames to sleep through";
+    EXPECT_GE(drawn, 5 * 5) << "and frames that draw";
 }
 
 // A list built from the last one, walking again only the subtree of the one object that moved,

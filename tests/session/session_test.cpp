@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 namespace ninesquare::testing {
 namespace {
@@ -127,6 +128,70 @@ TEST_F(SessionTiming, InputMidSleepStartsItsAnimationFromTheBeginning) {
     EXPECT_FLOAT_EQ(cell->localScale().x, 1.0f) << "and over";
     session->catchUp(now);
     EXPECT_NEAR(g->timeCounter - clockBefore, 0.5f, 0.01f) << "the clock still counts the real time";
+}
+
+// A front end that can tell that the coming frames would draw nothing new lets the loop sleep
+// through them: the frame after runs with all that time as its dt. Input, a frame or a script
+// ends that at once, and nothing is asked while only the clock wakes the loop.
+TEST_F(SessionTiming, FramesThatWouldDrawNothingNewAreSleptThrough) {
+    run(1.0);
+    pressName("puzzle:1");
+    run(25.0);
+    int asked = 0, answer = 3;
+    session->setStillFrames([&](const Scene&, const std::vector<const Animator*>& playing, float step, int most) {
+        ++asked;
+        EXPECT_EQ(playing.size(), 1u) << "the pressed cell's pulse";
+        EXPECT_EQ(step, GameSession::kStep);
+        EXPECT_GE(most, 1);
+        EXPECT_LE(most, 4);
+        return std::min(answer, most);
+    });
+    session->markDrawn();
+    EXPECT_EQ(asked, 0) << "no animation plays";
+
+    GameObject* cell = session->scene().find("cell:5,5");
+    ASSERT_NE(cell, nullptr);
+    now += session->sleepFor(now) + 0.001;  // the clock's next second
+    ASSERT_TRUE(session->frameIfDue(now));
+    now += 0.1;  // the press comes early in the second, so the clock waits long after it
+    session->catchUp(now);
+    pressName("cell:5,5");
+    now += GameSession::kStep;
+    ASSERT_TRUE(session->frameIfDue(now));
+    const Animator* pulse = cell->getComponent<Animator>();
+    ASSERT_TRUE(pulse != nullptr && pulse->playing());
+    const float clipTime = pulse->clipTime();
+    session->markDrawn();
+    EXPECT_EQ(asked, 1);
+    const double sleep = session->sleepFor(now);
+    EXPECT_NEAR(sleep, 4 * GameSession::kStep, 1e-6) << "three frames slept through";
+    EXPECT_FALSE(session->frameIfDue(now + 3 * GameSession::kStep));
+    now += sleep;
+    ASSERT_TRUE(session->frameIfDue(now));
+    EXPECT_NEAR(pulse->clipTime() - clipTime, 4 * GameSession::kStep, 1e-4) << "the frame after moves on by all of it";
+
+    // Without a new markDrawn, the next frame is the display's next one again.
+    EXPECT_NEAR(session->sleepFor(now), GameSession::kStep, 1e-6);
+    session->markDrawn();
+    EXPECT_NEAR(session->sleepFor(now), 4 * GameSession::kStep, 1e-6);
+    session->pointerMove({5.0f, 5.0f});
+    EXPECT_LE(session->sleepFor(now), GameSession::kStep) << "input ends the look ahead";
+
+    answer = 0;
+    session->markDrawn();
+    EXPECT_LE(session->sleepFor(now), GameSession::kStep);
+
+    // A script's frames are counted: nothing is slept through while one runs.
+    answer = 3;
+    ScriptHost host;
+    std::ostringstream out, err;
+    host.out = &out;
+    host.err = &err;
+    session->setScript(parseScript("wait 1\n"), "still", std::move(host));
+    const int before = asked;
+    session->markDrawn();
+    EXPECT_EQ(asked, before);
+    EXPECT_LE(session->sleepFor(now), GameSession::kStep);
 }
 
 }  // namespace
