@@ -47,6 +47,9 @@ public:
         renderer_.fitToPage();
         session_ = std::make_unique<GameSession>(Services{&device_, &audio_, &share_}, *store_, buildPlayerScene,
                                                  [this](const std::string& code) { renderer_.setLanguage(code); });
+        // Animation frames that would draw what the page shows already are slept through.
+        session_->setStillFrames([this](const Scene& scene, const std::vector<const Animator*>& playing, float step,
+                                        int most) { return renderer_.painter().stillFrames(scene, playing, step, most); });
     }
 
     void start() {
