@@ -300,12 +300,14 @@ const std::vector<PixelRect>& FramePainter::paint(const Scene& scene, int w, int
 int FramePainter::stillFrames(const Scene& scene, const std::vector<const Animator*>& playing, float step,
                               int most) {
     if (!havePrevious_ || playing.empty()) return 0;
-    for (const Animator* a : playing)
+    float left = 0.0f;
+    for (const Animator* a : playing) {
+        left = std::max(left, a->secondsLeft());
         for (const GameObject* up = a->gameObject().parent(); up != nullptr; up = up->parent())
             for (const Animator* b : playing)
                 if (&b->gameObject() == up) return 0;
-    int still = 0;
-    for (; still < most; ++still) {
+    }
+    for (int still = 0; still < most; ++still) {
         const float dt = step * static_cast<float>(still + 1);
         for (const Animator* a : playing) {
             Rect rect;
@@ -315,8 +317,11 @@ int FramePainter::stillFrames(const Scene& scene, const std::vector<const Animat
                 !builder_.drawsSameWith(scene, list(), a->gameObject(), rect, scale, alpha))
                 return still;
         }
+        // Every clip has reached its end, with its final values drawn already: nothing of them
+        // changes any more (the frame that ends them can come with whatever comes next).
+        if (dt >= left) return most;
     }
-    return still;
+    return most;
 }
 
 }  // namespace ninesquare

@@ -59,9 +59,10 @@ public:
     const std::vector<PixelRect>& paint(const Scene& scene, int w, int h, bool full = false);
     const DisplayList& list() const { return lists_[current_]; }
     // How many of the coming frames, `step` seconds apart, would draw just what the last paint
-    // drew (at most `most`), while the `playing` animators are all that moves the scene: each
-    // frame's values are peeked from them and their objects' items compared. 0 when that cannot
-    // be told (nothing painted yet, or one animated object inside another).
+    // drew (at most `most`; all of them when the clips end drawing nothing new), while the
+    // `playing` animators are all that moves the scene: each frame's values are peeked from them
+    // and their objects' items compared. 0 when that cannot be told (nothing painted yet, or one
+    // animated object inside another).
     int stillFrames(const Scene& scene, const std::vector<const Animator*>& playing, float step, int most);
     // Forget the last frame: the next paint draws everything (a lost or resized target).
     void invalidate() { havePrevious_ = false; }

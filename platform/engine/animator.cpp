@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ninesquare {
 
@@ -171,11 +172,16 @@ void Animator::sample(float t) {
 bool Animator::peek(float dt, Rect& r, Vec2& s, float& a) const {
     if (current_ < 0 || !(dt >= 0.0f)) return false;
     const AnimationClip& clip = clips_[static_cast<std::size_t>(current_)];
-    const float from = time_, to = time_ + dt;
-    if (to >= clip.effectiveLength() - kTimeSlack) return false;  // the end, or the next lap
+    const float length = clip.effectiveLength();
+    const float from = time_;
+    float to = time_ + dt;
+    if (to >= length - kTimeSlack) {
+        if (clip.loop && length > 0.0f) return false;  // the next lap
+        to = length;
+    }
     for (const AnimationEvent& e : clip.events) {
-        const bool inside = (firstAdvance_ ? e.time >= from - kTimeSlack : e.time > from + kTimeSlack) &&
-                            e.time <= to + kTimeSlack;
+        const float t = std::min(e.time, length);
+        const bool inside = (firstAdvance_ ? t >= from - kTimeSlack : t > from + kTimeSlack) && t <= to + kTimeSlack;
         if (inside && e.call) return false;
     }
     const GameObject& o = gameObject();
@@ -184,6 +190,14 @@ bool Animator::peek(float dt, Rect& r, Vec2& s, float& a) const {
     a = o.alpha();
     valuesAt(to, r, s, a);
     return true;
+}
+
+float Animator::secondsLeft() const {
+    if (current_ < 0) return 0.0f;
+    const AnimationClip& clip = clips_[static_cast<std::size_t>(current_)];
+    const float length = clip.effectiveLength();
+    if (clip.loop && length > 0.0f) return std::numeric_limits<float>::infinity();
+    return std::max(0.0f, length - time_);
 }
 
 void Animator::fireEvents(float from, float to, bool includeFrom) {

@@ -81,10 +81,13 @@ public:
 
     // Moves the playing clip on by dt seconds (called by the scene's frame).
     void advance(float dt);
-    // What advance(dt) would give the object (its rect, local scale and alpha), leaving
-    // everything as it is. False when that advance would do more than move it: fire an event,
-    // end the clip or start its next lap; or when nothing plays.
+    // What advance(dt) would give the object (its rect, local scale and alpha; the final values
+    // once dt reaches the clip's end), leaving everything as it is. False when that advance
+    // would do more than move it (fire an event, start a looping clip's next lap) or when
+    // nothing plays.
     bool peek(float dt, Rect& rect, Vec2& scale, float& alpha) const;
+    // The clip time left to play (infinity for a looping clip, 0 when nothing plays).
+    float secondsLeft() const;
 
 private:
     void valuesAt(float t, Rect& r, Vec2& s, float& a) const;

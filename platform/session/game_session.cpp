@@ -99,10 +99,13 @@ void GameSession::markDrawn() {
     still_ = 0;
     if (!stillFrames_ || runner_ || frameWanted_ || !clockStarted_) return;
     // Only animations want the next frames: the ones that would draw what is drawn now are slept
-    // through, up to the next thing anything else waits for.
+    // through, up to the next thing anything else waits for (the clock's next second), or a
+    // second at most.
     const double others = scene_->secondsUntilNextFrame(playing_);
-    if (playing_.empty() || others <= 2.0 * kStep) return;
-    const int most = static_cast<int>(std::min<double>(kMostStill, std::floor(others / kStep) - 1.0));
+    if (playing_.empty() || others < 2.0 * kStep) return;
+    // The frames asked about all come before `others`; when all are still, the loop sleeps until
+    // then (wantedWait), so clips that end still end in the frame that comes for it.
+    const int most = static_cast<int>(std::min<double>(kMostStill, std::floor(others / kStep)));
     still_ = stillFrames_(*scene_, playing_, kStep, most);
     stillUntil_ = others;
     if (still_ > 0) planned_ = wantedWait();

@@ -110,7 +110,7 @@ public:
     int exitCode() const { return exitCode_; }
 
 private:
-    static constexpr int kMostStill = 4;  // still frames slept through at once, at most
+    static constexpr int kMostStill = 60;  // still frames slept through at once, at most
     void afterInput();
     void runFrameAt(double now, double elapsed);
     double wantedWait() const;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,9 +136,10 @@ TEST(Animation, LoopingClipFiresItsEventsEveryLap) {
     EXPECT_FALSE(a.scene.needsFrames());
 }
 
-// A look ahead: peek(dt) gives the very values advance(dt) then sets, and changes nothing; it
-// declines when the advance would do more than move the object.
-TEST(Animation, PeekGivesWhatTheAdvanceSetsAndDeclinesEventsEndsAndLaps) {
+// A look ahead: peek(dt) gives the very values advance(dt) then sets (the final ones once dt
+// reaches the end) and changes nothing; it declines when the advance would fire an event or
+// start a looping clip's next lap.
+TEST(Animation, PeekGivesWhatTheAdvanceSetsAndDeclinesEventsAndLaps) {
     Animated a;
     a.object->setRect({100, 200, 50, 60});
     AnimationClip clip;
@@ -156,11 +158,11 @@ TEST(Animation, PeekGivesWhatTheAdvanceSetsAndDeclinesEventsEndsAndLaps) {
     for (int frame = 0; frame < 30 && a.animator->playing(); ++frame) {
         const Rect rectBefore = a.object->rect();
         const Vec2 scaleBefore = a.object->localScale();
+        EXPECT_NEAR(a.animator->secondsLeft(), 0.3f - a.animator->clipTime(), 1e-6f);
         for (int ahead = 1; ahead <= 3; ++ahead) {
             const float t = a.animator->clipTime() + kFrame * static_cast<float>(ahead);
             const bool crossesEvent = t >= 0.2f - 1e-4f && a.animator->clipTime() < 0.2f - 1e-4f;
-            const bool reachesEnd = t >= 0.3f - 1e-4f;
-            EXPECT_EQ(a.animator->peek(kFrame * static_cast<float>(ahead), r, s, alpha), !crossesEvent && !reachesEnd)
+            EXPECT_EQ(a.animator->peek(kFrame * static_cast<float>(ahead), r, s, alpha), !crossesEvent)
                 << "frame " << frame << ", " << ahead << " ahead";
         }
         const bool peekable = a.animator->peek(kFrame, r, s, alpha);
@@ -173,9 +175,11 @@ TEST(Animation, PeekGivesWhatTheAdvanceSetsAndDeclinesEventsEndsAndLaps) {
         EXPECT_EQ(s, a.object->localScale()) << "frame " << frame;
         EXPECT_EQ(alpha, a.object->alpha()) << "frame " << frame;
     }
-    EXPECT_GE(peeked, 14);
+    EXPECT_GE(peeked, 16) << "the end frame too";
     EXPECT_FALSE(a.animator->playing());
+    EXPECT_EQ(a.fired.size(), 1u) << "the event fired once, peeks or not";
     EXPECT_FALSE(a.animator->peek(kFrame, r, s, alpha)) << "nothing plays";
+    EXPECT_EQ(a.animator->secondsLeft(), 0.0f);
 
     // An event at 0 belongs to the first advance; a looping clip's next lap is not looked past.
     AnimationClip lap;
@@ -189,6 +193,7 @@ TEST(Animation, PeekGivesWhatTheAdvanceSetsAndDeclinesEventsEndsAndLaps) {
     a.frames(1);
     EXPECT_TRUE(a.animator->peek(kFrame, r, s, alpha));
     EXPECT_FALSE(a.animator->peek(0.1f, r, s, alpha)) << "the next lap";
+    EXPECT_TRUE(std::isinf(a.animator->secondsLeft()));
 }
 
 TEST(Animation, EasesStartAndEndAtTheirEnds) {

@@ -177,7 +177,7 @@ TEST_F(DamageRedraw, FramesFoundStillDrawNothingWhenTheyCome) {
             // As the session asks: never past the next thing anything else waits for (the clock).
             const double others = scene->secondsUntilNextFrame(playing);
             if (playing.empty()) break;
-            const int most = std::min(4, static_cast<int>(std::floor(others / kStep)) - 1);
+            const int most = static_cast<int>(std::min(60.0, std::floor(others / kStep) - 1.0));
             if (most < 1) continue;
             stillUntil = std::max(stillUntil, f + painter.stillFrames(*scene, playing, kStep, most));
         }

@@ -143,7 +143,7 @@ TEST_F(SessionTiming, FramesThatWouldDrawNothingNewAreSleptThrough) {
         EXPECT_EQ(playing.size(), 1u) << "the pressed cell's pulse";
         EXPECT_EQ(step, GameSession::kStep);
         EXPECT_GE(most, 1);
-        EXPECT_LE(most, 4);
+        EXPECT_LE(most, 60);
         return std::min(answer, most);
     });
     session->markDrawn();
@@ -176,6 +176,15 @@ TEST_F(SessionTiming, FramesThatWouldDrawNothingNewAreSleptThrough) {
     EXPECT_NEAR(session->sleepFor(now), 4 * GameSession::kStep, 1e-6);
     session->pointerMove({5.0f, 5.0f});
     EXPECT_LE(session->sleepFor(now), GameSession::kStep) << "input ends the look ahead";
+
+    // Still up to the clock's next second: the loop sleeps until then, and the frame that comes
+    // for the clock moves the pulse on.
+    answer = 1000;
+    session->markDrawn();
+    std::vector<const Animator*> playing;
+    const double others = session->scene().secondsUntilNextFrame(playing);
+    ASSERT_GT(others, 0.5);
+    EXPECT_NEAR(session->sleepFor(now), others, 1e-6);
 
     answer = 0;
     session->markDrawn();
