@@ -16,7 +16,19 @@
 
 namespace ninesquare {
 namespace {
+
 const Color kFocusRing = Color::fromBytes(255, 140, 0);
+
+// The output size and canvas mapping of `from`, for a list built to match it.
+void sameMapping(DisplayList& into, const DisplayList& from) {
+    into.width = from.width;
+    into.height = from.height;
+    into.canvas = from.canvas;
+    into.scale = from.scale;
+    into.offsetX = from.offsetX;
+    into.offsetY = from.offsetY;
+}
+
 }  // namespace
 
 PixelRect DrawItem::bounds() const {
@@ -143,12 +155,7 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
     differValid_ = false;
     keptValid_ = false;
 
-    into.width = last.width;
-    into.height = last.height;
-    into.canvas = last.canvas;
-    into.scale = last.scale;
-    into.offsetX = last.offsetX;
-    into.offsetY = last.offsetY;
+    sameMapping(into, last);
     into.background = last.background;
     into.fontLanguage = fontLang_;
     out_ = &into;
@@ -539,12 +546,7 @@ bool DisplayListBuilder::drawsSameWith(const Scene& scene, const DisplayList& la
         if (v == visits_.size()) return false;
     }
     const Visit old = visits_[v];
-    probe_.width = last.width;
-    probe_.height = last.height;
-    probe_.scale = last.scale;
-    probe_.offsetX = last.offsetX;
-    probe_.offsetY = last.offsetY;
-    probe_.canvas = last.canvas;
+    sameMapping(probe_, last);
     const std::size_t mark = visits_.size();
     const bool cameraFound = cameraFound_;
     out_ = &probe_;
