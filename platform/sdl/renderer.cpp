@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -115,7 +116,7 @@ void SceneRenderer::execute(const DisplayList& list, const std::vector<PixelRect
             for (std::size_t k = firstCover; k < covers_.size() && !hidden; ++k)
                 hidden = contains(covers_[k].across, touched) || contains(covers_[k].down, touched);
             if (hidden) continue;
-            drawItem(item, list.fontLanguage, item.clip.intersect(area));
+            drawUncovered(item, list.fontLanguage, item.clip.intersect(area), firstCover);
         }
     }
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
@@ -149,6 +150,33 @@ bool SceneRenderer::opaqueParts(const DrawItem& item, PixelRect& across, PixelRe
 bool SceneRenderer::contains(const PixelRect& outer, const PixelRect& inner) {
     return !outer.empty() && inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 &&
            inner.y1 <= outer.y1;
+}
+
+// Draws an item but for the rows of its clip that a later opaque box paints over across the whole
+// width (a block under the middle rows of a cell): those the box replaces anyway.
+void SceneRenderer::drawUncovered(const DrawItem& item, const std::string& lang, const PixelRect& clip,
+                                  std::size_t firstCover) {
+    constexpr std::size_t kBands = 16;
+    std::pair<int, int> bands[kBands];
+    std::size_t n = 0;
+    for (std::size_t k = firstCover; k < covers_.size() && n < kBands; ++k) {
+        for (const PixelRect& part : {covers_[k].across, covers_[k].down}) {
+            if (n == kBands || part.empty() || part.x0 > clip.x0 || part.x1 < clip.x1) continue;
+            const int y0 = std::max(part.y0, clip.y0), y1 = std::min(part.y1, clip.y1);
+            if (y0 < y1) bands[n++] = {y0, y1};
+        }
+    }
+    if (n == 0) {
+        drawItem(item, lang, clip);
+        return;
+    }
+    std::sort(bands, bands + n);
+    int y = clip.y0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (bands[i].first > y) drawItem(item, lang, {clip.x0, y, clip.x1, bands[i].first});
+        y = std::max(y, bands[i].second);
+    }
+    if (y < clip.y1) drawItem(item, lang, {clip.x0, y, clip.x1, clip.y1});
 }
 
 void SceneRenderer::drawItem(const DrawItem& item, const std::string& lang, const PixelRect& clip) {

@@ -74,6 +74,7 @@ private:
     using Cache = std::unordered_map<std::string, Cached>;
 
     void drawItem(const DrawItem& item, const std::string& lang, const PixelRect& clip);
+    void drawUncovered(const DrawItem& item, const std::string& lang, const PixelRect& clip, std::size_t firstCover);
     void drawText(const DrawItem& item, const std::string& lang, const PixelRect& clip);
     void drawRounded(const PixelRect& r, int radius, int rim, Rgba c, const PixelRect& clip);
     void drawIcon(const DrawItem& item, Rgba c, const PixelRect& clip);
