@@ -151,6 +151,81 @@ TEST(Render, RoundedBoxesDrawnInPartsGiveTheirWholeMasksPixels) {
     }
 }
 
+// Drawn in small areas, as damage is, the rows of a box that a later opaque box paints over the
+// whole width of are left out; every pixel must still be the one SDL gives drawing each item
+// whole, in order.
+TEST(Render, WhatLaterOpaqueBoxesPaintOverIsLeftOutWithTheSamePixels) {
+    const int W = 360, H = 260;
+    struct Box {
+        PixelRect r;
+        Color c;
+        int radius;
+    };
+    const Box boxes[] = {
+        {{0, 20, W, 200}, {0.1f, 0.2f, 0.9f, 100 / 255.0f}, 0},  // see-through, under everything
+        {{30, 40, 250, 180}, {0.8f, 0.3f, 0.1f, 1}, 0},          // opaque, partly under the covers
+        {{0, 60, W, 120}, {1, 1, 0, 37 / 255.0f}, 0},            // see-through across the first cover
+        {{10, 50, 350, 150}, {0.2f, 0.7f, 0.3f, 1}, 12},         // an opaque rounded cover
+        {{0, 90, W, 110}, {0.9f, 0.9f, 0.9f, 1}, 0},             // an opaque band across all
+        {{100, 0, 200, H}, {0, 0, 0, 200 / 255.0f}, 6},          // see-through, rounded, on top
+    };
+    const auto byte = [](float v) { return static_cast<Uint8>(Color::toByte(v)); };
+    SurfacePtr b(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* rb = SDL_CreateSoftwareRenderer(b.get());
+    ASSERT_TRUE(rb);
+    SDL_SetRenderDrawBlendMode(rb, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(rb, byte(0.3f), byte(0.3f), byte(0.3f), 255);
+    SDL_RenderFillRect(rb, nullptr);
+    for (const Box& x : boxes) {
+        const SDL_Rect r{x.r.x0, x.r.y0, x.r.width(), x.r.height()};
+        if (x.radius == 0) {
+            SDL_SetRenderDrawBlendMode(rb, x.c.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(rb, byte(x.c.r), byte(x.c.g), byte(x.c.b), byte(x.c.a));
+            SDL_RenderFillRect(rb, &r);
+        } else {
+            SurfacePtr mask = makeRoundedRectMask(r.w, r.h, static_cast<float>(x.radius), 0.0f);
+            ASSERT_TRUE(sdlTintedCopy(rb, mask.get(), x.c, r));
+        }
+    }
+    SDL_RenderPresent(rb);
+
+    TextService text;
+    // Areas in a grid, and areas a pixel wider than the rounded cover's rows on one side.
+    std::vector<std::vector<PixelRect>> layouts;
+    for (const int columns : {1, 4, 7}) {
+        for (const int rows : {1, 3, 11}) {
+            std::vector<PixelRect> areas;
+            for (int i = 0; i < columns; ++i)
+                for (int j = 0; j < rows; ++j)
+                    areas.push_back({W * i / columns, H * j / rows, W * (i + 1) / columns, H * (j + 1) / rows});
+            layouts.push_back(areas);
+        }
+    }
+    layouts.push_back({{0, 0, 9, H}, {9, 0, 350, H}, {350, 0, W, H}});
+    layouts.push_back({{0, 0, 10, H}, {10, 0, 351, H}, {351, 0, W, H}});
+    for (const std::vector<PixelRect>& areas : layouts) {
+        {
+            SurfacePtr a(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+            SceneRenderer renderer(a.get(), text);
+            DisplayList list;
+            fitCanvas(list, W, H);
+            list.background = {0.3f, 0.3f, 0.3f, 1};
+            for (const Box& x : boxes) {
+                DrawItem d;
+                d.rect = x.r;
+                d.clip = list.whole();
+                d.color = x.c;
+                d.radius = x.radius;
+                list.items.push_back(d);
+            }
+            renderer.execute(list, areas);
+            EXPECT_EQ(rowsThatDiffer(a.get(), b.get()), 0)
+                << areas.size() << " areas from " << areas[1 % areas.size()].x0 << ": rows that differ";
+        }
+    }
+    SDL_DestroyRenderer(rb);
+}
+
 // Text is copied from its block only where the block has ink: the pixels must be those of the
 // whole block (margin included) tinted and blended in one copy.
 TEST(Render, TextGivesTheWholeBlocksPixels) {
