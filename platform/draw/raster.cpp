@@ -61,7 +61,32 @@ void blendFillRow(std::uint8_t* p, int n, const std::uint8_t (&add)[4], unsigned
 // opaque tint becomes the tint.
 void tintedMaskRow(std::uint8_t* p, const std::uint8_t* m, int n, const std::uint8_t (&c)[4]) {
     const bool opaque = c[3] == 255;
-    for (int i = 0; i < n; ++i, p += 4) {
+    int i = 0;
+    if (n >= 4) {
+        // Four pixels at once, each byte as tint * a / 255 + byte * (255 - a) / 255 with the
+        // alpha channel's tint 255: the same bytes as below (an empty pixel keeps its bytes, a
+        // covered one under an opaque tint becomes the tint).
+        Words16 tint;
+        for (int k = 0; k < 16; ++k) tint[k] = k % 4 == 3 ? 255 : c[k % 4];
+        for (; i + 4 <= n; i += 4, p += 16) {
+            std::uint32_t four;
+            std::memcpy(&four, m + i, sizeof four);
+            if (four == 0) continue;
+            Words16 a;
+            for (int j = 0; j < 4; ++j) {
+                const auto aj = static_cast<std::uint16_t>(div255(m[i + j] * c[3]));
+                for (int k = 0; k < 4; ++k) a[4 * j + k] = aj;
+            }
+            Bytes16 v;
+            std::memcpy(&v, p, sizeof v);
+            Words16 ink = tint * a, kept = __builtin_convertvector(v, Words16) * (255 - a);
+            ink = (ink + 1 + (ink >> 8)) >> 8;
+            kept = (kept + 1 + (kept >> 8)) >> 8;
+            v = __builtin_convertvector(ink + kept, Bytes16);
+            std::memcpy(p, &v, sizeof v);
+        }
+    }
+    for (; i < n; ++i, p += 4) {
         if (m[i] == 0) continue;
         if (m[i] == 255 && opaque) {
             std::memcpy(p, c, 4);
