@@ -140,9 +140,8 @@ void DisplayListBuilder::noteBuilt(const Scene& scene, int outW, int outH, const
 
 bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, DisplayList& into,
                                       const DisplayList& last) {
-    if (!visitsValid_ || &last != builtInto_ || last.items.size() != builtItems_ || outW != builtW_ ||
-        outH != builtH_ || fontLang_ != builtLang_ || caretTexts_ != builtCarets_ ||
-        last.canvas.x != scene.canvasSize().x || last.canvas.y != scene.canvasSize().y)
+    if (!visitsDescribe(last) || outW != builtW_ || outH != builtH_ || fontLang_ != builtLang_ ||
+        caretTexts_ != builtCarets_ || last.canvas.x != scene.canvasSize().x || last.canvas.y != scene.canvasSize().y)
         return false;
     const bool unchanged = scene.changeCounter() == builtAt_;
     if (!unchanged && !findTargets(scene)) return false;
@@ -186,6 +185,14 @@ bool DisplayListBuilder::buildChanged(const Scene& scene, int outW, int outH, Di
     return built;
 }
 
+// The visit `o` was drawn in (the last single target's first), or size_t(-1) when none.
+std::size_t DisplayListBuilder::visitOf(const GameObject& o) const {
+    if (hintVisit_ < visits_.size() && visits_[hintVisit_].object == &o) return hintVisit_;
+    for (std::size_t v = 0; v < visits_.size(); ++v)
+        if (visits_[v].object == &o) return v;
+    return static_cast<std::size_t>(-1);
+}
+
 // The objects changed since the last list, each found among the visits of its walk: targets_,
 // in walk order, none inside another's subtree. False when one cannot be placed.
 bool DisplayListBuilder::findTargets(const Scene& scene) {
@@ -208,16 +215,7 @@ bool DisplayListBuilder::findTargets(const Scene& scene) {
     }
     if (changedObjects_.size() == 1) {
         ChangedObject& only = changedObjects_[0];
-        if (hintVisit_ < visits_.size() && visits_[hintVisit_].object == only.object) {
-            only.visit = hintVisit_;
-        } else {
-            for (std::size_t k = 0; k < visits_.size(); ++k) {
-                if (visits_[k].object == only.object) {
-                    only.visit = k;
-                    break;
-                }
-            }
-        }
+        only.visit = visitOf(*only.object);
     } else {
         // One pass over the visits, each looked up in a small open table of the objects.
         std::size_t bits = 4;
@@ -536,15 +534,11 @@ void DisplayListBuilder::walk(const GameObject& o, const Transform& parent, floa
 
 bool DisplayListBuilder::drawsSameWith(const Scene& scene, const DisplayList& last, const GameObject& o,
                                        const Rect& rect, Vec2 scale, float alpha) {
-    if (!visitsValid_ || &last != builtInto_ || last.items.size() != builtItems_ || walkEnd_ != builtItems_ ||
-        scene.changeCounter() != builtAt_ || rect.w != o.rect().w || rect.h != o.rect().h)
+    if (!visitsDescribe(last) || walkEnd_ != builtItems_ || scene.changeCounter() != builtAt_ ||
+        rect.w != o.rect().w || rect.h != o.rect().h)
         return false;
-    std::size_t v = hintVisit_;
-    if (v >= visits_.size() || visits_[v].object != &o) {
-        v = 0;
-        while (v < visits_.size() && visits_[v].object != &o) ++v;
-        if (v == visits_.size()) return false;
-    }
+    const std::size_t v = visitOf(o);
+    if (v >= visits_.size()) return false;
     const Visit old = visits_[v];
     sameMapping(probe_, last);
     const std::size_t mark = visits_.size();

@@ -165,6 +165,7 @@ private:
     void walk(const GameObject& o, const Transform& parent, float alpha, PixelRect clip);
     void redrawOwn(const GameObject& o, const Transform& parent, float alpha, const PixelRect& clip);
     void drawOwn(const GameObject& o, const Transform& t, const Rect& world, float alpha, const PixelRect& clip);
+    std::size_t visitOf(const GameObject& o) const;
     bool findTargets(const Scene& scene);
     bool rebuildSubtree(const Scene& scene, DisplayList& into, const DisplayList& last, std::size_t visit,
                         bool fromEarlier);
@@ -173,6 +174,10 @@ private:
     bool buildChanged(const Scene& scene, int outW, int outH, DisplayList& into, const DisplayList& last);
     void noteBuilt(const Scene& scene, int outW, int outH, const DisplayList& into);
     void walkHidden(const GameObject& o);
+    // Whether the recorded visits are those of `last`, the list built last, as it still is.
+    bool visitsDescribe(const DisplayList& last) const {
+        return visitsValid_ && &last == builtInto_ && last.items.size() == builtItems_;
+    }
     void note(const Component& c, Role role);
     void image(const Image& image, Color tint, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);
     void text(const Text& text, Rect world, Vec2 worldScale, float alpha, const PixelRect& clip);

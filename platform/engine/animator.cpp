@@ -58,6 +58,12 @@ namespace {
 // at 0.1 s fires in the sixth frame of 1/60 s however the sum rounds.
 constexpr float kTimeSlack = 1e-4f;
 
+// Whether an event at clip time t fires in an advance from `from` to `to` (one at `from` itself
+// only in a play's first advance or a lap's start).
+bool eventFires(float t, float from, float to, bool includeFrom) {
+    return (includeFrom ? t >= from - kTimeSlack : t > from + kTimeSlack) && t <= to + kTimeSlack;
+}
+
 constexpr int kProperties = 6;  // X, Y, ScaleX, ScaleY, Scale, Alpha (enum order)
 
 // The value of one property at time t, from the tweens on it; false when none animates it.
@@ -179,11 +185,8 @@ bool Animator::peek(float dt, Rect& r, Vec2& s, float& a) const {
         if (clip.loop && length > 0.0f) return false;  // the next lap
         to = length;
     }
-    for (const AnimationEvent& e : clip.events) {
-        const float t = std::min(e.time, length);
-        const bool inside = (firstAdvance_ ? t >= from - kTimeSlack : t > from + kTimeSlack) && t <= to + kTimeSlack;
-        if (inside && e.call) return false;
-    }
+    for (const AnimationEvent& e : clip.events)
+        if (e.call && eventFires(std::min(e.time, length), from, to, firstAdvance_)) return false;
     const GameObject& o = gameObject();
     r = o.rect();
     s = o.localScale();
@@ -209,9 +212,8 @@ void Animator::fireEvents(float from, float to, bool includeFrom) {
         if (playId_ != play || current_ != clip) return;
         const auto& events = clips_[static_cast<std::size_t>(clip)].events;
         if (k >= events.size()) return;
-        float t = std::min(events[k].time, length);
-        bool inside = (includeFrom ? t >= from - kTimeSlack : t > from + kTimeSlack) && t <= to + kTimeSlack;
-        if (!inside || !events[k].call) continue;
+        const float t = std::min(events[k].time, length);
+        if (!eventFires(t, from, to, includeFrom) || !events[k].call) continue;
         auto call = events[k].call;  // the clip may be replaced while it runs
         call(gameObject());
     }
