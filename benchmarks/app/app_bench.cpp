@@ -163,7 +163,9 @@ Usage usageOf(pid_t pid) {
     return u;
 }
 
-// Reads the child's log lines in the background and adds up the pixels its frames drew.
+// Reads the child's log lines in the background and adds up the pixels its frames drew (the
+// window says so once per burst of frames, when its loop goes to sleep, so the log costs the
+// measured process one write per press, not one per frame).
 class LogReader {
 public:
     explicit LogReader(int fd) : fd_(fd), thread_([this] { run(); }) {}

@@ -340,6 +340,10 @@ private:
     bool fingerDown_ = false;
     ScreenRect windowed_;       // the last windowed placement, what full screen returns to
     double placementDue_ = -1;  // a moved or resized window's placement is written then (-1: none)
+    // Pixels drawn since the log last said so: one line per burst of frames (a press and its
+    // pulse, a clock tick), written when the loop goes to sleep, so that a logged run does not
+    // pay a write for every frame.
+    std::uint64_t unloggedPixels_ = 0;
 };
 
 double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
@@ -347,6 +351,7 @@ double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
 // A move or a resize is written once it has rested this long: a drag is one write, not one a
 // frame.
 constexpr double kPlacementRest = 0.4;
+constexpr int kBurstGapMs = 100;  // a sleep this long ends a burst of frames (see unloggedPixels_)
 
 bool Window::open() {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
@@ -520,8 +525,7 @@ void Window::present() {
             SDL_RenderPresent(sdlRenderer_);
         }
     }
-    const std::uint64_t px = renderer_->painter().lastPixels();
-    if (px > 0) Log::write("Window: drew " + std::to_string(px) + " pixels");
+    unloggedPixels_ += renderer_->painter().lastPixels();
     session_->markDrawn();
     redraw_ = false;
 }
@@ -745,6 +749,10 @@ int Window::run() {
             const int rest = std::max(0, static_cast<int>(std::ceil((placementDue_ - now()) * 1000.0)));
             timeout = timeout < 0 ? rest : std::min(timeout, rest);
         }
+        if (unloggedPixels_ > 0 && (timeout < 0 || timeout >= kBurstGapMs)) {
+            Log::write("Window: drew " + std::to_string(unloggedPixels_) + " pixels");
+            unloggedPixels_ = 0;
+        }
         SDL_Event e;
         const bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
         ++wakes;
@@ -768,6 +776,7 @@ int Window::run() {
         if (placementDue_ >= 0 && now() >= placementDue_) savePlacement();
     }
     savePlacement();
+    if (unloggedPixels_ > 0) Log::write("Window: drew " + std::to_string(unloggedPixels_) + " pixels");
     Log::write("Window: " + std::to_string(wakes) + " wake-ups, " + std::to_string(session_->framesRun()) +
                " frames, " + std::to_string(renderer_->painter().pixelsPainted()) + " pixels drawn");
     return session_->exitCode();
