@@ -306,6 +306,7 @@ private:
     Vec2 canvasPoint(float wx, float wy) const;  // window coordinates
     void pointer(int kind, float wx, float wy);  // 0 down, 1 move, 2 up
     void present();
+    void logDrawn();  // says how many pixels were drawn since it last did, if any
     void syncTextInput();
     // The placement the store keeps: the windowed one (not full screen, maximised or minimised).
     bool windowed() const;
@@ -530,6 +531,12 @@ void Window::present() {
     redraw_ = false;
 }
 
+void Window::logDrawn() {
+    if (unloggedPixels_ == 0) return;
+    Log::write("Window: drew " + std::to_string(unloggedPixels_) + " pixels");
+    unloggedPixels_ = 0;
+}
+
 Vec2 Window::canvasPoint(float wx, float wy) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -749,10 +756,7 @@ int Window::run() {
             const int rest = std::max(0, static_cast<int>(std::ceil((placementDue_ - now()) * 1000.0)));
             timeout = timeout < 0 ? rest : std::min(timeout, rest);
         }
-        if (unloggedPixels_ > 0 && (timeout < 0 || timeout >= kBurstGapMs)) {
-            Log::write("Window: drew " + std::to_string(unloggedPixels_) + " pixels");
-            unloggedPixels_ = 0;
-        }
+        if (timeout < 0 || timeout >= kBurstGapMs) logDrawn();
         SDL_Event e;
         const bool got = timeout < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout) != 0;
         ++wakes;
@@ -776,7 +780,7 @@ int Window::run() {
         if (placementDue_ >= 0 && now() >= placementDue_) savePlacement();
     }
     savePlacement();
-    if (unloggedPixels_ > 0) Log::write("Window: drew " + std::to_string(unloggedPixels_) + " pixels");
+    logDrawn();
     Log::write("Window: " + std::to_string(wakes) + " wake-ups, " + std::to_string(session_->framesRun()) +
                " frames, " + std::to_string(renderer_->painter().pixelsPainted()) + " pixels drawn");
     return session_->exitCode();

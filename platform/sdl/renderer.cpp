@@ -10,11 +10,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <utility>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace ninesquare {
 namespace {
