@@ -2,6 +2,7 @@
 #include "platform/engine/animator.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,10 +130,12 @@ void Animator::setTrigger(std::string_view name) {
         bases_[3] = o.localScale().y;
         bases_[4] = o.alpha();
     }
+    const bool wasPlaying = playing();
     current_ = found;
     ++playId_;
     time_ = 0.0f;
     firstAdvance_ = true;
+    if (!wasPlaying) gameObject().scene().notePlaying(*this);
     sample(0.0f);
 }
 

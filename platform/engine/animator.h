@@ -90,6 +90,7 @@ public:
     float secondsLeft() const;
 
 private:
+    friend class Scene;
     void valuesAt(float t, Rect& r, Vec2& s, float& a) const;
     void sample(float t);
     void fireEvents(float from, float to, bool includeFrom);
@@ -99,6 +100,7 @@ private:
     std::uint64_t playId_ = 0;  // changes with every start and stop
     float time_ = 0.0f;
     bool firstAdvance_ = false;
+    std::uint64_t made_ = 0;  // the scene's creation number for it (Scene::registerComponent)
 };
 
 }  // namespace ninesquare

@@ -16,6 +16,7 @@ void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     bool visibleBefore = owner_ != nullptr && enabled_ && owner_->activeInHierarchy();
     enabled_ = on;
+    if (owner_ != nullptr) owner_->scene().noteActivity();
     if (visibleBefore) owner_->scene().markLookChanged(*owner_);
     else markChanged();
 }

@@ -38,6 +38,7 @@ void GameObject::setActive(bool on) {
     if (on == active_) return;
     bool visibleBefore = activeInHierarchy();
     active_ = on;
+    scene_->noteActivity();
     if (visibleBefore || activeInHierarchy()) scene_->markShownChanged(*this);
 }
 
@@ -74,6 +75,7 @@ bool GameObject::setParent(GameObject* newParent) {
     kids.erase(it);
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    scene_->noteActivity();
     if (newParent->destroyPending_ && !destroyPending_) scene_->markDestroy(*this);
     if (visibleBefore || activeInHierarchy()) scene_->markChanged();
     return true;

@@ -118,7 +118,50 @@ bool Scene::objectChangesSince(std::uint64_t since, std::span<const ObjectChange
 
 void Scene::registerComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
-    if (auto* a = dynamic_cast<Animator*>(&c)) animators_.push_back(a);
+    if (auto* a = dynamic_cast<Animator*>(&c)) a->made_ = ++animatorsMade_;
+    noteActivity();
+}
+
+const std::vector<std::size_t>& Scene::activeBehaviours() const {
+    if (activeAt_ != activity_) {
+        active_.clear();
+        for (std::size_t i = 0; i < behaviours_.size(); ++i)
+            if (behaviours_[i] != nullptr && behaviours_[i]->isActiveAndEnabled()) active_.push_back(i);
+        activeAt_ = activity_;
+    }
+    return active_;
+}
+
+template <class F>
+void Scene::forActiveBehaviours(std::size_t n, F&& fn) {
+    const std::uint64_t at = activity_;
+    const std::vector<std::size_t>& active = activeBehaviours();
+    std::size_t next = 0;  // behaviours_[0, next) have had their turn
+    for (std::size_t k = 0; k < active.size() && activity_ == at; ++k) {
+        const std::size_t i = active[k];
+        if (i >= n) return;
+        next = i + 1;
+        fn(*behaviours_[i]);
+    }
+    if (activity_ == at) return;
+    for (std::size_t i = next; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->isActiveAndEnabled()) fn(*b);
+    }
+}
+
+void Scene::notePlaying(Animator& a) {
+    if (std::find(playing_.begin(), playing_.end(), &a) != playing_.end()) return;
+    auto at = std::find_if(playing_.begin(), playing_.end(), [&a](const Animator* p) { return p->made_ > a.made_; });
+    playing_.insert(at, &a);
+}
+
+Animator* Scene::nextPlaying(std::uint64_t after, std::uint64_t last) const {
+    for (Animator* a : playing_) {
+        if (a->made_ <= after || !a->playing()) continue;
+        return a->made_ <= last ? a : nullptr;
+    }
+    return nullptr;
 }
 
 void Scene::indexTag(GameObject& o, const std::string& oldTag) {
@@ -167,6 +210,7 @@ GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
     std::unique_ptr<GameObject> moved = std::move(holder->children_.front());
     holder->children_.clear();
     moved->parent_ = p;
+    noteActivity();
     if (p->destroyPending_) markDestroy(*moved);
     p->children_.push_back(std::move(moved));
     // afterClone in the copy's depth-first order, so the result does not depend on hashing.
@@ -183,6 +227,7 @@ GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
 }
 
 void Scene::markDestroy(GameObject& o) {
+    noteActivity();
     std::vector<GameObject*> stack{&o};
     while (!stack.empty()) {
         GameObject* x = stack.back();
@@ -204,6 +249,7 @@ void Scene::destroy(Component* component) {
     if (component == nullptr || component->destroyPending_ || tearingDown_) return;
     component->destroyPending_ = true;
     doomedComponents_.push_back(component);
+    noteActivity();
 }
 
 void Scene::forgetComponent(Component& c) {
@@ -211,10 +257,9 @@ void Scene::forgetComponent(Component& c) {
         auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
         if (it != behaviours_.end()) *it = nullptr;
     }
-    if (auto* a = dynamic_cast<Animator*>(&c)) {
-        auto it = std::find(animators_.begin(), animators_.end(), a);
-        if (it != animators_.end()) *it = nullptr;
-    }
+    if (auto* a = dynamic_cast<Animator*>(&c))
+        playing_.erase(std::remove(playing_.begin(), playing_.end(), a), playing_.end());
+    noteActivity();
     for (auto& d : delayed_)
         if (d->owner == &c) d->done = true;
     for (auto& r : routines_)
@@ -290,8 +335,9 @@ void Scene::removeMarked() {
     for (std::size_t i = 0; i < awakeCursor_ && i < behaviours_.size(); ++i)
         if (behaviours_[i] == nullptr) ++before;
     awakeCursor_ -= before;
+    const std::size_t behavioursBefore = behaviours_.size();
     compact(behaviours_);
-    compact(animators_);
+    if (behaviours_.size() != behavioursBefore) noteActivity();  // the indexes of behaviours_ have moved
 }
 
 GameObject* Scene::find(std::string_view name) const {
@@ -340,26 +386,27 @@ void Scene::frame(float dt) {
     inFrame_ = true;
     awakePending();
 
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b == nullptr || !b->awoken_ || b->started_ || !b->isActiveAndEnabled()) continue;
-        b->started_ = true;
-        guarded("a start step", [&] { b->start(); });
-    }
+    forActiveBehaviours(behaviours_.size(), [&](Behaviour& b) {
+        if (!b.awoken_ || b.started_) return;
+        b.started_ = true;
+        guarded("a start step", [&] { b.start(); });
+    });
 
-    n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) guarded("a frame step", [&] { b->update(dt); });
-    }
+    forActiveBehaviours(behaviours_.size(), [&](Behaviour& b) {
+        if (b.started_) guarded("a frame step", [&] { b.update(dt); });
+    });
 
     time_ += dt;
-    n = animators_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Animator* a = animators_[i];
-        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) guarded("an animation", [&] { a->advance(dt); });
+    // The animators made before this step, in creation order, each as its turn comes: one that
+    // an animation event starts plays in this step when its turn is still to come.
+    const std::uint64_t lastMade = animatorsMade_;
+    std::uint64_t after = 0;
+    while (Animator* a = nextPlaying(after, lastMade)) {
+        after = a->made_;
+        if (a->isActiveAndEnabled()) guarded("an animation", [&] { a->advance(dt); });
     }
+    playing_.erase(std::remove_if(playing_.begin(), playing_.end(), [](const Animator* a) { return !a->playing(); }),
+                   playing_.end());
 
     {
         // Only calls that exist now: those scheduled while these run wait for a later frame.
@@ -485,18 +532,18 @@ bool Scene::needsFrames() const {
         if (!d->done) return true;
     for (const auto& r : routines_)
         if (!r->done) return true;
-    for (Animator* a : animators_)
-        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) return true;
-    for (Behaviour* b : behaviours_) {
-        if (b == nullptr || !b->isActiveAndEnabled()) continue;
+    for (Animator* a : playing_)
+        if (a->playing() && a->isActiveAndEnabled()) return true;
+    for (std::size_t i : activeBehaviours()) {
+        const Behaviour* b = behaviours_[i];
         if (!b->started_ || b->needsFrames()) return true;
     }
     return false;
 }
 
 double Scene::secondsUntilNextFrame() const {
-    for (Animator* a : animators_)
-        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) return 0.0;
+    for (Animator* a : playing_)
+        if (a->playing() && a->isActiveAndEnabled()) return 0.0;
     std::vector<const Animator*> none;
     return secondsUntilNextFrame(none);
 }
@@ -507,13 +554,13 @@ double Scene::secondsUntilNextFrame(std::vector<const Animator*>& playing) const
         return 0.0;
     for (const auto& r : routines_)
         if (!r->done) return 0.0;
-    for (Animator* a : animators_)
-        if (a != nullptr && a->playing() && a->isActiveAndEnabled()) playing.push_back(a);
+    for (Animator* a : playing_)
+        if (a->playing() && a->isActiveAndEnabled()) playing.push_back(a);
     double wait = std::numeric_limits<double>::infinity();
     for (const auto& d : delayed_)
         if (!d->done) wait = std::min(wait, std::max(0.0, d->due - time_));
-    for (Behaviour* b : behaviours_) {
-        if (b == nullptr || !b->isActiveAndEnabled()) continue;
+    for (std::size_t i : activeBehaviours()) {
+        const Behaviour* b = behaviours_[i];
         if (!b->started_) return 0.0;
         if (b->needsFrames()) wait = std::min(wait, std::max(0.0, b->secondsUntilNextUpdate()));
         if (wait <= 0.0) return 0.0;

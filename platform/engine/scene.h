@@ -230,10 +230,28 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Animator;
     struct Delayed;
     struct Routine;
 
     void registerComponent(Component& c);
+    // Something that can change which components are active and enabled happened (an object
+    // shown, hidden or moved, a component enabled, disabled, added or marked for removal).
+    void noteActivity() { ++activity_; }
+    // The behaviours active and enabled now, as indexes into behaviours_ (creation order),
+    // worked out again only after noteActivity: a frame does not visit every behaviour of every
+    // hidden panel, nor walk up every object's parents, to find the few that run.
+    const std::vector<std::size_t>& activeBehaviours() const;
+    // Calls fn for each of the first n behaviours that is active and enabled at its turn, in
+    // creation order. A call that changes what is active (a panel that opens) has the rest
+    // checked one by one, as each comes.
+    template <class F>
+    void forActiveBehaviours(std::size_t n, F&& fn);
+    // An animator that starts playing joins playing_ (see Animator::setTrigger).
+    void notePlaying(Animator& a);
+    // The playing animator that comes first after creation number `after`, made no later than
+    // `last`; nullptr when there is none.
+    Animator* nextPlaying(std::uint64_t after, std::uint64_t last) const;
     void indexTag(GameObject& o, const std::string& oldTag);
     void markDestroy(GameObject& o);
     void removeMarked();
@@ -272,7 +290,13 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> tags_;
     std::vector<Behaviour*> behaviours_;    // creation order
     std::size_t awakeCursor_ = 0;           // behaviours_[0..cursor) have been offered awake
-    std::vector<Animator*> animators_;
+    // The animators that may be playing, in creation order: every one that plays is here, and
+    // those that have stopped leave at the end of the next frame's animation step.
+    std::vector<Animator*> playing_;
+    std::uint64_t animatorsMade_ = 0;  // the creation number of the last animator registered
+    std::uint64_t activity_ = 0;
+    mutable std::uint64_t activeAt_ = ~std::uint64_t{0};  // activity_ when active_ was worked out
+    mutable std::vector<std::size_t> active_;
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
     std::vector<std::unique_ptr<Delayed>> delayed_;

@@ -120,6 +120,49 @@ TEST(Animation, EventMayHideItsObjectOrStartAnotherClip) {
     EXPECT_FALSE(a.animator->playing());
 }
 
+// The scene steps its animators in creation order: one that an animation event starts steps in
+// the same frame when it was made after the one whose event started it, and from the next frame
+// when it was made before.
+TEST(Animation, AnAnimatorStartedByAnotherStepsInCreationOrder) {
+    Scene scene;
+    GameObject* before = scene.createObject("before");
+    GameObject* middle = scene.createObject("middle");
+    GameObject* after = scene.createObject("after");
+    std::vector<Animator*> anims;
+    for (GameObject* o : {before, middle, after}) {
+        auto* anim = o->addComponent<Animator>();
+        AnimationClip move;
+        move.name = "move";
+        move.tween(TweenProperty::X, 0.0f, 1.0f, 0.0f, 60.0f, Ease::Linear);
+        anim->addClip(move);
+        anims.push_back(anim);
+    }
+    AnimationClip starter;
+    starter.name = "starter";
+    starter.tween(TweenProperty::Y, 0.0f, 0.1f, 0.0f, 1.0f, Ease::Linear)
+        .event(0.04f, [&](GameObject&) {
+            anims[0]->setTrigger("move");
+            anims[2]->setTrigger("move");
+        });
+    anims[1]->addClip(starter);
+    anims[1]->setTrigger("starter");
+    for (int i = 0; i < 3; ++i) scene.frame(kFrame);  // the event fires in the third frame
+    EXPECT_FLOAT_EQ(before->rect().x, 0.0f) << "made earlier: its first step is in the next frame";
+    EXPECT_NEAR(after->rect().x, 1.0f, 1e-3f) << "made later: stepped in the frame that started it";
+    scene.frame(kFrame);
+    EXPECT_NEAR(before->rect().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(after->rect().x, 2.0f, 1e-3f);
+
+    // A stopped animator wants no frames; one on a hidden object neither.
+    anims[0]->stop();
+    after->setActive(false);
+    for (int i = 0; i < 10; ++i) scene.frame(kFrame);  // the starter clip ends
+    EXPECT_FALSE(scene.needsFrames());
+    EXPECT_TRUE(std::isinf(scene.secondsUntilNextFrame()));
+    after->setActive(true);
+    EXPECT_EQ(scene.secondsUntilNextFrame(), 0.0);
+}
+
 TEST(Animation, LoopingClipFiresItsEventsEveryLap) {
     Animated a;
     AnimationClip glow;

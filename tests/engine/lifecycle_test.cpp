@@ -63,6 +63,47 @@ TEST(Lifecycle, BehaviourAddedDuringUpdateJoinsNextFrame) {
     EXPECT_EQ(j, (Journal{"awake late", "start late", "update maker", "update late"}));
 }
 
+// Whether a behaviour is active is asked at its own turn in the frame: an update that shows or
+// hides others decides about those whose turn is still to come, as they would be seen one by one.
+TEST(Lifecycle, AnUpdateThatShowsOrHidesOthersCountsForTheRestOfTheSameFrame) {
+    Journal j;
+    Scene scene;
+    GameObject* early = scene.createObject("early");
+    GameObject* switcher = scene.createObject("switcher");
+    GameObject* b = scene.createObject("b");
+    GameObject* c = scene.createObject("c");
+    GameObject* d = scene.createObject("d");
+    early->addComponent<Probe>(&j, "early");
+    auto* s = switcher->addComponent<Probe>(&j, "switcher");
+    b->addComponent<Probe>(&j, "b");
+    c->addComponent<Probe>(&j, "c");
+    auto* dp = d->addComponent<Probe>(&j, "d");
+    scene.frame(0.1f);  // all start
+
+    early->setActive(false);
+    c->setActive(false);
+    dp->setEnabled(false);
+    scene.frame(0.1f);
+    j.clear();
+    // The switcher shows c (started before), enables d, hides b and shows early, whose turn has passed.
+    s->onUpdate = [&](Probe&) {
+        c->setActive(true);
+        dp->setEnabled(true);
+        b->setActive(false);
+        early->setActive(true);
+    };
+    scene.frame(0.1f);
+    EXPECT_EQ(j, (Journal{"update switcher", "update c", "update d"}));
+
+    j.clear();
+    s->onUpdate = nullptr;
+    scene.frame(0.1f);
+    EXPECT_EQ(j, (Journal{"update early", "update switcher", "update c", "update d"}));
+    EXPECT_TRUE(scene.needsFrames());
+    for (GameObject* o : {early, switcher, c, d}) o->setActive(false);
+    EXPECT_FALSE(scene.needsFrames()) << "nothing active is left to run";
+}
+
 TEST(Lifecycle, DestroyedObjectLeavesAtTheEndOfTheFrame) {
     Journal j;
     Scene scene;
