@@ -398,14 +398,25 @@ bool Window::open() {
     const int x = place.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : place.rect.x;
     const int y = place.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : place.rect.y;
     window_ = SDL_CreateWindow(program_.title.c_str(), x, y, place.rect.width, place.rect.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_) {
+        // The least size is set before the window shows: SDL sets it by putting the window back
+        // to the size and place it last knew, which would undo a resize that came in between
+        // (a tiling window manager's at once, the player's while the game starts).
+        SDL_SetWindowMinimumSize(window_, 180, 320);
+        SDL_ShowWindow(window_);
         // Once more now that the window is mapped and its frame known (SDL learns it from the
         // events): a window manager that put the frame, not the window's own area, at the
         // position asked is set right, so the window does not creep by its frame each start.
+        // One that gave the window another size (a tiling manager) has placed it its own way,
+        // and that placement stays.
         if (!place.centred) {
             SDL_PumpEvents();
-            SDL_SetWindowPosition(window_, place.rect.x, place.rect.y);
+            int px = 0, py = 0, pw = 0, ph = 0;
+            SDL_GetWindowPosition(window_, &px, &py);
+            SDL_GetWindowSize(window_, &pw, &ph);
+            if (pw == place.rect.width && ph == place.rect.height && (px != place.rect.x || py != place.rect.y))
+                SDL_SetWindowPosition(window_, place.rect.x, place.rect.y);
         }
         notePlacement();
         // --size asks for a window of that size, so it starts windowed.
@@ -451,7 +462,6 @@ bool Window::open() {
     Log::write(std::string("Window: drawing through the ") +
                (path_ == DrawPath::Software ? "software renderer into the window's surface"
                                             : "accelerated renderer from a kept frame"));
-    SDL_SetWindowMinimumSize(window_, 180, 320);
     if (SurfacePtr icon = rasteriseIcon("star", 64, 64)) SDL_SetWindowIcon(window_, icon.get());
     SDL_StopTextInput();
     return true;

@@ -75,13 +75,12 @@ class TinyWindowManager {
 public:
     explicit TinyWindowManager(const std::string& display, int frameLeft = 0, int frameTop = 0)
         : d_(XOpenDisplay(display.c_str())), left_(frameLeft), top_(frameTop) {
-        if (!d_) return;
-        state_ = XInternAtom(d_, "_NET_WM_STATE", False);
-        full_ = XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False);
-        extents_ = XInternAtom(d_, "_NET_FRAME_EXTENTS", False);
-        XSelectInput(d_, DefaultRootWindow(d_), SubstructureRedirectMask | SubstructureNotifyMask);
-        XSync(d_, False);
-        thread_ = std::thread([this] { loop(); });
+        start();
+    }
+    // A tiling manager: every window it maps is given this place and size first.
+    TinyWindowManager(const std::string& display, const Geometry& tile)
+        : d_(XOpenDisplay(display.c_str())), left_(0), top_(0), tile_(tile), tiling_(true) {
+        start();
     }
     ~TinyWindowManager() {
         stop_ = true;
@@ -90,6 +89,15 @@ public:
     }
 
 private:
+    void start() {
+        if (!d_) return;
+        state_ = XInternAtom(d_, "_NET_WM_STATE", False);
+        full_ = XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False);
+        extents_ = XInternAtom(d_, "_NET_FRAME_EXTENTS", False);
+        XSelectInput(d_, DefaultRootWindow(d_), SubstructureRedirectMask | SubstructureNotifyMask);
+        XSync(d_, False);
+        thread_ = std::thread([this] { loop(); });
+    }
     void loop() {
         while (!stop_) {
             if (XPending(d_) == 0) {
@@ -100,6 +108,9 @@ private:
             XNextEvent(d_, &e);
             if (e.type == MapRequest) {
                 const Window w = e.xmaprequest.window;
+                if (tiling_)
+                    XMoveResizeWindow(d_, w, tile_.x, tile_.y, static_cast<unsigned>(tile_.width),
+                                      static_cast<unsigned>(tile_.height));
                 if (left_ != 0 || top_ != 0) {
                     const long frame[4] = {left_, left_, top_, left_};  // left, right, top, bottom
                     XChangeProperty(d_, w, extents_, XA_CARDINAL, 32, PropModeReplace,
@@ -146,6 +157,8 @@ private:
 
     Display* d_;
     int left_, top_;
+    Geometry tile_;
+    bool tiling_ = false;
     Atom state_ = 0, full_ = 0, extents_ = 0;
     bool isFull_ = false;
     Geometry before_;
@@ -399,6 +412,21 @@ TEST_F(RealWindow, UnderAFramingWindowManagerItComesBackWithoutCreeping) {
         EXPECT_EQ(stopGame(), 0);
         EXPECT_EQ(stored().g, left);
     }
+}
+
+// A tiling window manager sizes and places a window as it maps it: the game keeps that, it does
+// not put its saved size or place back, and the tile is what it saves.
+TEST_F(RealWindow, UnderATilingWindowManagerTheTileStays) {
+    const Geometry tile{100, 50, 800, 900};
+    TinyWindowManager manager(display_, tile);
+    seed(300, 200, 500, 700, 0);
+    startGame();
+    ASSERT_TRUE(settlesAt(tile));
+    ASSERT_TRUE(waitFor([&] { return log().find("Window: first frame presented") != std::string::npos; })) << log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(settlesAt(tile));
+    EXPECT_EQ(stopGame(), 0);
+    EXPECT_EQ(stored().g, tile);
 }
 
 TEST_F(RealWindow, APlacementThatFitsNoScreenOrIsDamagedGivesTheDefault) {
