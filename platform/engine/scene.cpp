@@ -151,9 +151,9 @@ void Scene::forActiveBehaviours(std::size_t n, F&& fn) {
 }
 
 void Scene::notePlaying(Animator& a) {
-    if (std::find(playing_.begin(), playing_.end(), &a) != playing_.end()) return;
-    auto at = std::find_if(playing_.begin(), playing_.end(), [&a](const Animator* p) { return p->made_ > a.made_; });
-    playing_.insert(at, &a);
+    // playing_ is in creation order: a's place, unless it is there already.
+    auto at = std::find_if(playing_.begin(), playing_.end(), [&a](const Animator* p) { return p->made_ >= a.made_; });
+    if (at == playing_.end() || *at != &a) playing_.insert(at, &a);
 }
 
 Animator* Scene::nextPlaying(std::uint64_t after, std::uint64_t last) const {
