@@ -1,6 +1,7 @@
 // GameObject: hierarchy, geometry and change marking.
 #include "platform/engine/game_object.h"
 
+#include "platform/engine/components.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
 
@@ -75,6 +76,7 @@ bool GameObject::setParent(GameObject* newParent) {
     kids.erase(it);
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    if (hitSearch_) newParent->noteHitTarget();
     scene_->noteActivity();
     if (newParent->destroyPending_ && !destroyPending_) scene_->markDestroy(*this);
     if (visibleBefore || activeInHierarchy()) scene_->markChanged();
@@ -133,7 +135,12 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     components_.push_back(std::move(c));
     scene_->registerComponent(ref);
+    if (dynamic_cast<const Selectable*>(&ref) != nullptr) noteHitTarget();
     changed();
+}
+
+void GameObject::noteHitTarget() {
+    for (GameObject* o = this; o != nullptr && !o->hitSearch_; o = o->parent_) o->hitSearch_ = true;
 }
 
 void GameObject::changed() const {

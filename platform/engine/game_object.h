@@ -46,7 +46,10 @@ public:
     // A blocking panel: a press inside its world rect never reaches anything drawn below it
     // (it hits only pressable objects in its own subtree). Only while active in the hierarchy.
     bool blocksInput() const { return blocksInput_; }
-    void setBlocksInput(bool on) { blocksInput_ = on; }
+    void setBlocksInput(bool on) {
+        blocksInput_ = on;
+        if (on) noteHitTarget();
+    }
 
     // Hierarchy. The scene root (Scene::root()) has no parent.
     GameObject* parent() const { return parent_; }
@@ -129,6 +132,9 @@ private:
     GameObject(Scene& scene, std::string name);
     void attach(std::unique_ptr<Component> c);
     void changed() const;  // bumps the change counter if this object is visible
+    // This object is a control or a blocking panel: it and its ancestors are searched by the
+    // hit test from now on.
+    void noteHitTarget();
 
     template <class T>
     T* findDown(bool activeOnly) const {
@@ -159,6 +165,10 @@ private:
     bool active_ = true;
     bool blocksInput_ = false;
     bool destroyPending_ = false;
+    // Whether the subtree may hold a control or a blocking panel. A subtree without either can
+    // neither be hit nor stop the search, so the hit test passes it by. Set as controls and
+    // panels appear, and never cleared: one that goes away leaves a search that finds nothing.
+    bool hitSearch_ = false;
 };
 
 // Maps each object of an instantiated template to its copy (see Component::afterClone).

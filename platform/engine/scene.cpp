@@ -184,6 +184,7 @@ GameObject* Scene::copyTree(const GameObject& from, GameObject& parent, CloneMap
     copy->alpha_ = from.alpha_;
     copy->active_ = from.active_;
     copy->blocksInput_ = from.blocksInput_;
+    if (copy->blocksInput_) copy->noteHitTarget();
     map.map_[&from] = copy;
     for (const auto& c : from.components_) {
         if (c->cloner_ == nullptr) continue;
@@ -210,6 +211,7 @@ GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
     std::unique_ptr<GameObject> moved = std::move(holder->children_.front());
     holder->children_.clear();
     moved->parent_ = p;
+    if (moved->hitSearch_) p->noteHitTarget();
     noteActivity();
     if (p->destroyPending_) markDestroy(*moved);
     p->children_.push_back(std::move(moved));
@@ -571,7 +573,7 @@ double Scene::secondsUntilNextFrame(std::vector<const Animator*>& playing) const
 // Input ------------------------------------------------------------------------------------------
 
 GameObject* Scene::hitDown(GameObject& o, Vec2 p, const Transform& parent, bool& blocked) const {
-    if (!o.active_) return nullptr;
+    if (!o.active_ || !o.hitSearch_) return nullptr;
     const Transform t = objectTransform(parent, o);
     for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {
         if (GameObject* hit = hitDown(**it, p, t, blocked)) return hit;

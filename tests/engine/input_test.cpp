@@ -66,6 +66,74 @@ TEST(Input, HitTestFindsTheTopmostPressableButton) {
     EXPECT_EQ(b.scene.hitTest(700, 300)->name(), "under") << "a hidden panel blocks nothing";
 }
 
+// The hit test passes by subtrees that hold no control and no blocking panel; one that gains
+// either later, however it comes (a component added deep down, a move, a copy, a panel made
+// blocking), is searched again. Each case searches once before the change.
+TEST(Input, ControlsAndPanelsThatAppearLaterAreFound) {
+    struct Case {
+        const char* what;
+        std::function<void(Board&, GameObject& group)> change;
+        const char* expected;  // at 50,50 after the change; "" for nothing
+    };
+    const Case cases[] = {
+        {"a button added to a plain child",
+         [](Board& b, GameObject& group) {
+             GameObject* leaf = b.scene.createObject("leaf", b.scene.createObject("mid", &group));
+             leaf->setRect({0, 0, 100, 100});
+             b.scene.hitTest(50, 50);
+             leaf->addComponent<Button>([] {});
+         },
+         "leaf"},
+        {"a button moved under a plain group",
+         [](Board& b, GameObject& group) {
+             GameObject* away = b.scene.createObject("away");
+             away->setRect({0, 0, 10, 10});
+             GameObject* moved = b.button("moved", {0, 0, 100, 100}, away);
+             b.scene.hitTest(50, 50);
+             moved->setParent(&group);
+         },
+         "moved"},
+        {"a copy of a subtree holding a button",
+         [](Board& b, GameObject& group) {
+             GameObject* original = b.scene.createObject("original");
+             original->setActive(false);
+             b.button("copied", {0, 0, 100, 100}, b.scene.createObject("holder", original));
+             b.scene.hitTest(50, 50);
+             b.scene.instantiate(*original, &group)->setActive(true);
+         },
+         "copied"},
+        {"a plain object made a blocking panel",
+         [](Board& b, GameObject& group) {
+             GameObject* panel = b.scene.createObject("panel", &group);
+             panel->setRect({0, 0, 100, 100});
+             b.scene.hitTest(50, 50);
+             panel->setBlocksInput(true);
+         },
+         ""},
+        {"a copy of a blocking panel",
+         [](Board& b, GameObject& group) {
+             GameObject* original = b.scene.createObject("original");
+             original->setActive(false);
+             GameObject* panel = b.scene.createObject("panel", original);
+             panel->setRect({0, 0, 100, 100});
+             panel->setBlocksInput(true);
+             b.scene.hitTest(50, 50);
+             b.scene.instantiate(*original, &group)->setActive(true);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        Board b;
+        b.button("below", {0, 0, 100, 100});
+        GameObject* group = b.scene.createObject("group");  // drawn over "below"
+        group->setRect({0, 0, 400, 400});
+        EXPECT_EQ(b.scene.hitTest(50, 50)->name(), "below") << c.what;
+        c.change(b, *group);
+        GameObject* hit = b.scene.hitTest(50, 50);
+        EXPECT_EQ(hit != nullptr ? hit->name() : std::string(), c.expected) << c.what;
+    }
+}
+
 TEST(Input, ButtonsThatCannotBePressedAreSkipped) {
     Board b;
     GameObject* below = b.button("below", {0, 0, 100, 100});
