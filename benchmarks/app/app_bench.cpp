@@ -344,10 +344,14 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
             const double tickMs = tickCpu / 100.0 * kPressSpan * 1000.0;
             // Presses through the X server, as a player's clicks arrive: the middle cell first
             // (its pulse sizes are drawn for the first time), then the cell beside it and back.
+            // The middle cell holds a given digit, which scales with the pulse and so changes
+            // more of its frames; the one beside it is empty. Each has its own figure: a median
+            // of both together would be the dearer of the cheap kind.
             const float k = std::min(w / 1080.0f, h / 1920.0f);
-            std::vector<double> later;
+            const char* const cells[2] = {"cell:5,5", "cell:4,5"};
+            std::vector<double> later[2];
             for (int i = 0; i < presses(); ++i) {
-                const ninesquare::Vec2 p = cellCentre(i % 2 == 0 ? "cell:5,5" : "cell:4,5");
+                const ninesquare::Vec2 p = cellCentre(cells[i % 2]);
                 const int x = (1080 - w) / 2 + static_cast<int>(std::lround((w - 1080 * k) / 2 + p.x * k));
                 const int y = (1920 - h) / 2 + static_cast<int>(std::lround((h - 1920 * k) / 2 + p.y * k));
                 const Usage u0 = usageOf(c.pid);
@@ -361,7 +365,7 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
                     break;
                 }
                 const double ms = (u1.cpuNs - u0.cpuNs) / 1e6;
-                if (i > 0) later.push_back(ms);
+                if (i > 0) later[i % 2].push_back(ms);
                 std::printf("%s cell press %d with its pulse (%s, %s): %.2f ms CPU (goal 3 ms), %lld wake-ups, "
                             "%lld pixels drawn (%.1f whole windows)\n",
                             i == 0 ? "first" : "later", i + 1, name.c_str(), size.c_str(), ms,
@@ -369,11 +373,13 @@ void openGame(const std::string& dir, const std::string& name, const std::vector
                             static_cast<double>(log.pixels() - px0) / (static_cast<double>(w) * h));
             }
             // What the press itself costs: its span less the clock's ticks that fall in any span.
-            if (!later.empty())
-                std::printf("later cell presses (%s, %s): median %.2f ms CPU over %zu; the same %.1f s without a "
-                            "press (the clock's ticks): %.2f ms; the press alone: %.2f ms (goal 3 ms)\n",
-                            name.c_str(), size.c_str(), median(later), later.size(), kPressSpan, tickMs,
-                            median(later) - tickMs);
+            for (int kind = 0; kind < 2; ++kind)
+                if (!later[kind].empty())
+                    std::printf("later presses of %s (%s, %s; %s): median %.2f ms CPU over %zu; the same %.1f s "
+                                "without a press (the clock's ticks): %.2f ms; the press alone: %.2f ms (goal 3 ms)\n",
+                                cells[kind], name.c_str(), size.c_str(), kind == 0 ? "a given digit" : "empty",
+                                median(later[kind]), later[kind].size(), kPressSpan, tickMs,
+                                median(later[kind]) - tickMs);
         }
         std::printf("window peak RSS (open game, %s, %s): %.1f MB (goal 80 MB)\n", name.c_str(), size.c_str(),
                     peakKb(c.pid) / 1024.0);
