@@ -53,7 +53,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kPressSpan = 1.5;  // seconds from a press to the end of its figures
 
 int& presses() {
-    static int n = 6;
+    static int n = 11;  // the first, then five of each cell
     return n;
 }
 
