@@ -133,7 +133,8 @@ const std::vector<std::size_t>& Scene::activeBehaviours() const {
 }
 
 template <class F>
-void Scene::forActiveBehaviours(std::size_t n, F&& fn) {
+void Scene::forActiveBehaviours(F&& fn) {
+    const std::size_t n = behaviours_.size();  // those made during the pass wait for the next
     const std::uint64_t at = activity_;
     const std::vector<std::size_t>& active = activeBehaviours();
     std::size_t next = 0;  // behaviours_[0, next) have had their turn
@@ -183,8 +184,7 @@ GameObject* Scene::copyTree(const GameObject& from, GameObject& parent, CloneMap
     copy->scale_ = from.scale_;
     copy->alpha_ = from.alpha_;
     copy->active_ = from.active_;
-    copy->blocksInput_ = from.blocksInput_;
-    if (copy->blocksInput_) copy->noteHitTarget();
+    copy->setBlocksInput(from.blocksInput_);
     map.map_[&from] = copy;
     for (const auto& c : from.components_) {
         if (c->cloner_ == nullptr) continue;
@@ -388,13 +388,13 @@ void Scene::frame(float dt) {
     inFrame_ = true;
     awakePending();
 
-    forActiveBehaviours(behaviours_.size(), [&](Behaviour& b) {
+    forActiveBehaviours([&](Behaviour& b) {
         if (!b.awoken_ || b.started_) return;
         b.started_ = true;
         guarded("a start step", [&] { b.start(); });
     });
 
-    forActiveBehaviours(behaviours_.size(), [&](Behaviour& b) {
+    forActiveBehaviours([&](Behaviour& b) {
         if (b.started_) guarded("a frame step", [&] { b.update(dt); });
     });
 
@@ -544,10 +544,9 @@ bool Scene::needsFrames() const {
 }
 
 double Scene::secondsUntilNextFrame() const {
-    for (Animator* a : playing_)
-        if (a->playing() && a->isActiveAndEnabled()) return 0.0;
-    std::vector<const Animator*> none;
-    return secondsUntilNextFrame(none);
+    std::vector<const Animator*> playing;
+    const double wait = secondsUntilNextFrame(playing);
+    return playing.empty() ? wait : 0.0;
 }
 
 double Scene::secondsUntilNextFrame(std::vector<const Animator*>& playing) const {

@@ -242,11 +242,11 @@ private:
     // worked out again only after noteActivity: a frame does not visit every behaviour of every
     // hidden panel, nor walk up every object's parents, to find the few that run.
     const std::vector<std::size_t>& activeBehaviours() const;
-    // Calls fn for each of the first n behaviours that is active and enabled at its turn, in
-    // creation order. A call that changes what is active (a panel that opens) has the rest
-    // checked one by one, as each comes.
+    // Calls fn for each behaviour that exists when it starts and is active and enabled at its
+    // turn, in creation order. A call that changes what is active (a panel that opens) has the
+    // rest checked one by one, as each comes.
     template <class F>
-    void forActiveBehaviours(std::size_t n, F&& fn);
+    void forActiveBehaviours(F&& fn);
     // An animator that starts playing joins playing_ (see Animator::setTrigger).
     void notePlaying(Animator& a);
     // The playing animator that comes first after creation number `after`, made no later than
